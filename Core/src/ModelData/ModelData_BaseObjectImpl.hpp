@@ -23,7 +23,7 @@ public:
 
     //! A handle of class T to this object.
     template <class T>
-    T Handle()
+    T ToHandle()
     {
         return ModelData_BaseObject::FromImpl<T>(shared_from_this());
     }

@@ -34,7 +34,7 @@ private:
 //! void ModelData_PropertyTableImpl::FlushProviders()
 //! {
 //!     providers.Flush([this](const Provider& provider) {
-//!         auto table = Handle<ModelData_PropertyTable>();
+//!         auto table = ToHandle<ModelData_PropertyTable>();
 //!         provider.Feed(table);
 //!         return true;
 //!     });

@@ -35,7 +35,7 @@ public:
     Contents& Get()
     {
         myProviders.Flush([this](const typename Representation::Provider& provider) {
-            auto representation = Handle<Representation>();
+            auto representation = ToHandle<Representation>();
             provider.Feed(representation);
             return true;
         });
@@ -50,7 +50,7 @@ public:
             if (status.WasCanceled())
                 return false;
 
-            auto representation = Handle<Representation>();
+            auto representation = ToHandle<Representation>();
             const auto* cancellable = dynamic_cast<const Provider*>(&provider);
             if (!cancellable) {
                 provider.Feed(representation);

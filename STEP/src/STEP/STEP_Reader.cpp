@@ -1,0 +1,21 @@
+#include <STEP/STEP_Reader.hpp>
+
+#include <STEP/STEP_Reader_Private.hpp>
+
+namespace orvek {
+
+using internal::STEP_Reader_Private;
+
+STEP_Reader::STEP_Reader() : Base_Reader(std::make_unique<STEP_Reader_Private>()) {}
+
+STEP_ReaderParameters& STEP_Reader::Parameters()
+{
+    return static_cast<STEP_Reader_Private&>(Private()).Parameters();
+}
+
+const STEP_ReaderParameters& STEP_Reader::Parameters() const
+{
+    return static_cast<STEP_Reader_Private&>(Private()).Parameters();
+}
+
+} // namespace orvek

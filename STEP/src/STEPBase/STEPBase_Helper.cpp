@@ -1,0 +1,27 @@
+#include <STEPBase/STEPBase_Helper.hpp>
+
+#include <Base/Base_Helper.hpp>
+#include <Base/Base_Parallel.hpp>
+
+#include <mutex>
+
+namespace orvek::internal {
+
+void STEPBase_Helper::InitStatic()
+{
+    static std::atomic<bool> done = false;
+    static Base_SpinMutex mutex;
+
+    if (done.load(std::memory_order_acquire))
+        return;
+    const std::lock_guard lock(mutex);
+    if (done.load(std::memory_order_relaxed))
+        return;
+
+    // Each of these does nothing the second time, so a start-up that threw can be repeated.
+    Base_Helper::InitStatic();
+
+    done.store(true, std::memory_order_release);
+}
+
+} // namespace orvek::internal

@@ -2,6 +2,7 @@
 
 #include <Base/Base_Helper.hpp>
 #include <Base/Base_Parallel.hpp>
+#include <STEPWM/STEPWM_FileHeaderBuilder.hpp>
 
 #include <mutex>
 
@@ -20,6 +21,7 @@ void STEPBase_Helper::InitStatic()
 
     // Each of these does nothing the second time, so a start-up that threw can be repeated.
     Base_Helper::InitStatic();
+    STEPWM_FileHeaderBuilder::RecommendedPracticeDescriptions();
 
     done.store(true, std::memory_order_release);
 }

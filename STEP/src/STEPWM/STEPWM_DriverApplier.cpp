@@ -1,0 +1,152 @@
+#include <STEPWM/STEPWM_DriverApplier.hpp>
+
+#include <P21WM/P21WM_FormatterHelper.hpp>
+#include <STEPSchema/STEPSchema_EnumCodec.hpp>
+#include <STEPSchema/STEPSchema_Reflection.hpp>
+
+#include <algorithm>
+
+namespace orvek::internal {
+
+namespace {
+
+//! Appends attributes, each followed by a comma; closing the record replaces the last one.
+class STEPWM_EntityWriter
+{
+public:
+    STEPWM_EntityWriter(Base_String& out, const P21WM_FormatterContext& context) : myOut(out), myContext(context) {}
+
+    template <class T>
+    void WriteFullRecord(const T& entity)
+    {
+        WriteKeyword(T::kKeyword);
+        STEPSchema_ForEachLevel(entity, [this](const auto& level) {
+            this->WriteOwnAttributes(level, std::is_same_v<decltype(&level), const typename T::DerivedAttributesOf*>);
+        });
+        P21WM_FormatterHelper::CloseList(myOut);
+    }
+
+    template <class T>
+    void WritePartialRecord(const T& entity, bool areAttributesDerived)
+    {
+        WriteKeyword(T::kKeyword);
+        WriteOwnAttributes(entity, areAttributesDerived);
+        P21WM_FormatterHelper::CloseList(myOut);
+    }
+
+private:
+    void WriteKeyword(std::string_view keyword) { myOut.append(keyword) += '('; }
+
+    template <class T>
+    void WriteOwnAttributes(const T& entity, bool areDerived)
+    {
+        STEPSchema_ForEachOwnAttribute(entity, [&](const auto& attribute) {
+            if (areDerived)
+                myOut += '*';
+            else
+                WriteValue(attribute);
+            myOut += ',';
+        });
+    }
+
+    template <class A>
+    void WriteValue(const A& value)
+    {
+        if constexpr (STEPSchema_IsReference<A> || STEPSchema_IsSelect<A>)
+            P21WM_FormatterHelper::Format(STEPSchema_As<STEPSchema_BaseEntity>(value), myOut, myContext);
+        else if constexpr (std::is_enum_v<A>)
+            WriteEnumerator(STEPSchema_EnumGenerator<A>::Name(value));
+        else
+            P21WM_FormatterHelper::Format(value, myOut);
+    }
+
+    template <class A>
+    void WriteValue(const std::optional<A>& value)
+    {
+        if (value)
+            WriteValue(*value);
+        else
+            myOut += '$';
+    }
+
+    template <class A>
+    void WriteValue(const Base_Vector<A>& list)
+    {
+        P21WM_FormatterHelper::FormatList(list, myOut, [this](const A& element) { this->WriteValue(element); });
+    }
+
+    void WriteEnumerator(std::string_view name)
+    {
+        if (name.empty())
+            throw P21WM_FormatError("holds a value outside its enumeration");
+        myOut.append(1, '.').append(name) += '.';
+    }
+
+    Base_String& myOut;
+    const P21WM_FormatterContext& myContext;
+};
+
+//! Chooses the form of record that suits an entity's class.
+struct STEPWM_DriverDispatcher
+{
+    Base_String& out;
+    const P21WM_FormatterContext& context;
+    bool fullRecord;
+
+    template <class T>
+    void operator()(const T& entity) const
+    {
+        if constexpr (T::kKind == P21Schema_EntityKind::ComplexInstance) {
+            if (fullRecord)
+                WriteComplexInstance(entity);
+        } else if (fullRecord) {
+            STEPWM_EntityWriter(out, context).WriteFullRecord(entity);
+        } else if constexpr (T::kKind == P21Schema_EntityKind::Entity) {
+            STEPWM_EntityWriter(out, context).WritePartialRecord(entity, false);
+        }
+    }
+
+    template <class T>
+    void WriteComplexInstance(const T& entity) const
+    {
+        Base_Vector<Base_String> records;
+        STEPSchema_ForEachLevel(entity, [&](const auto& level) {
+            using Level = std::remove_cvref_t<decltype(level)>;
+            if constexpr (!std::is_same_v<Level, T>)
+                STEPWM_EntityWriter(records.emplace_back(), context)
+                    .WritePartialRecord(level, IsDerivedByAPart(entity, Level::kType));
+        });
+        WritePartialRecords(std::move(records), entity);
+    }
+
+    void WritePartialRecords(Base_Vector<Base_String> records, const P21Schema_CombinedEntity& entity) const
+    {
+        for (const auto& part : entity.parts) {
+            if (part)
+                context.applier.Apply(*part, records.emplace_back(), context, false);
+        }
+
+        // Part 21 wants them in the order of their keywords; "(" sorts before every character of a keyword.
+        std::sort(records.begin(), records.end());
+        out += '(';
+        for (const Base_String& record : records)
+            out += record;
+        out += ')';
+    }
+
+    static bool IsDerivedByAPart(const P21Schema_CombinedEntity& entity, const P21Schema_EntityType& level)
+    {
+        return std::any_of(entity.parts.begin(), entity.parts.end(),
+                           [&](const auto& part) { return part && part->Type().derivedAttributesOf == &level; });
+    }
+};
+
+} // namespace
+
+void STEPWM_DriverApplier::Apply(const P21Schema_BaseEntity& entity, Base_String& out,
+                                 const P21WM_FormatterContext& context, bool fullRecord) const
+{
+    STEPSchema_Dispatch(entity, STEPWM_DriverDispatcher{out, context, fullRecord});
+}
+
+} // namespace orvek::internal

@@ -2,6 +2,9 @@
 
 #include <ModelData/ModelData_BaseObject.hpp>
 
+#include <algorithm>
+#include <vector>
+
 namespace orvek::internal {
 
 //! The shared object behind a ModelData_BaseObject. Each handle class has a counterpart derived from this one:
@@ -31,5 +34,13 @@ public:
     const int typeId;
     Base_UTF16String name;
 };
+
+//! Appends a handle to a short list, unless it is null or listed already.
+template <class T>
+void ModelData_AppendOnce(std::vector<T>& list, const T& handle)
+{
+    if (!handle.IsNull() && std::find(list.begin(), list.end(), handle) == list.end())
+        list.push_back(handle);
+}
 
 } // namespace orvek::internal

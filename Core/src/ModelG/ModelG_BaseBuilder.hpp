@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ModelData/ModelData_Model.hpp>
+#include <ModelG/ModelG_Path.hpp>
 
 namespace orvek::internal {
 
@@ -36,7 +37,7 @@ public:
     void VisitLeaveInstance();
 
     //! The names of the entered parts and assemblies, outermost first, with "/" between them.
-    Base_UTF16String CurrentPath() const;
+    Base_UTF16String CurrentPath() const { return myPath.Text(); }
 
 protected:
     virtual void AddRoot(const ModelData_SceneGraphElement& element) = 0;
@@ -53,6 +54,7 @@ private:
     static void AddProduct(Level& parent, const ModelData_SceneGraphElement& product);
 
     std::vector<Level> myLevels;
+    ModelG_Path myPath;
 };
 
 } // namespace orvek::internal

@@ -5,7 +5,7 @@
 
 namespace orvek::internal {
 
-class Base_ReaderParametersImpl;
+struct Base_ReaderParametersImpl;
 
 class ORVEK_CORE_EXPORT ModelG_ReaderHelper
 {

@@ -33,8 +33,11 @@ struct STEPModelG_ProductShapeRepresentation
 //! One semantic PMI element.
 struct STEPModelG_PMISemanticItem
 {
-    //! A datum, a dimension or a geometric tolerance, then the entities that qualify it.
+    //! A datum and its feature or target; or a dimension and its plus-minus tolerances; or the geometric tolerances of
+    //! one frame, each followed by the form of its zone if it has one.
     STEPModelG_Entities<STEPSchema_BaseEntity> myEntities;
+    //! The annotations that present it.
+    STEPModelG_Entities<STEPSchema_RepresentationItem> myAnnotations;
 };
 
 //! The PMI that applies to a face, an edge or a vertex. Either side may be empty.
@@ -143,8 +146,6 @@ public:
     STEPModelG_EntityMap<Base_Vector<std::shared_ptr<STEPModelG_PMISemanticItem>>> mySemanticItems;
     //! Topological item -> the PMI that applies to it.
     STEPModelG_EntityMap<Base_Vector<std::shared_ptr<STEPModelG_PMIAssociationData>>> myItemAssociations;
-    //! Annotation -> the PMI entity that it presents.
-    STEPModelG_EntityMap<boost::intrusive_ptr<STEPSchema_BaseEntity>> myAnnotationSemantics;
 };
 
 } // namespace orvek::internal

@@ -2,6 +2,7 @@
 
 #include <Base/Base_Helper.hpp>
 #include <Base/Base_Parallel.hpp>
+#include <P21RM/P21RM_Parser.hpp>
 #include <STEPWM/STEPWM_FileHeaderBuilder.hpp>
 
 #include <mutex>
@@ -21,6 +22,8 @@ void STEPBase_Helper::InitStatic()
 
     // Each of these does nothing the second time, so a start-up that threw can be repeated.
     Base_Helper::InitStatic();
+    P21RM_Parser<STEPBase_Model>::InitDrivers();
+    P21RM_Parser<STEPBase_Model>::InitCombinedBases();
     STEPWM_FileHeaderBuilder::RecommendedPracticeDescriptions();
 
     done.store(true, std::memory_order_release);

@@ -1,0 +1,98 @@
+#include <P21RM/P21RM_AttributeReader.hpp>
+
+namespace orvek::internal {
+namespace {
+
+//! The kind of measure that an entity holds, going by its class.
+const P21Schema_EntityType& MeasureOf(const P21Schema_BaseEntity& entity)
+{
+    if (STEPSchema_As<STEPSchema_LengthMeasureWithUnit>(entity) ||
+        STEPSchema_As<STEPSchema_UncertaintyMeasureWithUnit>(entity))
+        return STEPSchema_LengthMeasureEntity::kType;
+    if (STEPSchema_As<STEPSchema_PlaneAngleMeasureWithUnit>(entity))
+        return STEPSchema_PlaneAngleMeasureEntity::kType;
+    if (STEPSchema_As<STEPSchema_MassMeasureWithUnit>(entity))
+        return STEPSchema_MassMeasureEntity::kType;
+    return STEPSchema_NumericMeasureEntity::kType;
+}
+
+} // namespace
+
+bool P21RM_AttributeReader::Parse(double& value)
+{
+    Helper::ParseReal(myCursor, value, myContext);
+    return true;
+}
+
+bool P21RM_AttributeReader::Parse(int& value)
+{
+    Helper::ParseInteger(myCursor, value, myContext);
+    return true;
+}
+
+bool P21RM_AttributeReader::Parse(bool& value)
+{
+    Helper::ParseImpl(myCursor, value);
+    return true;
+}
+
+bool P21RM_AttributeReader::Parse(Base_String& value)
+{
+    Helper::ParseImpl(myCursor, value);
+    return true;
+}
+
+bool P21RM_AttributeReader::Parse(P21Schema_BaseSelect& value)
+{
+    return Helper::ParseImpl(myCursor, value, myContext);
+}
+
+bool P21RM_AttributeReader::Parse(STEPSchema_MeasureValue& value)
+{
+    return ParseBareNumber(value, MeasureOf(myContext.Current())) || Helper::ParseImpl(myCursor, value, myContext);
+}
+
+bool P21RM_AttributeReader::Parse(STEPSchema_SizeSelect& value)
+{
+    return ParseBareNumber(value, STEPSchema_PositiveLengthMeasureEntity::kType) ||
+           Helper::ParseImpl(myCursor, value, myContext);
+}
+
+bool P21RM_AttributeReader::Parse(STEPSchema_TrimmingSelect& value)
+{
+    return ParseBareNumber(value, STEPSchema_ParameterValueEntity::kType) ||
+           Helper::ParseImpl(myCursor, value, myContext);
+}
+
+bool P21RM_AttributeReader::ParseBareNumber(P21Schema_BaseSelect& value, const P21Schema_EntityType& type)
+{
+    if (!Helper::StartsNumber(myCursor))
+        return false;
+    value.SetEntity(type.create());
+    return Parse(STEPSchema_As<P21Schema_ValueEntity<double>>(value)->value);
+}
+
+bool P21RM_AttributeReader::Parse(STEPSchema_SiPrefix& value)
+{
+    if (ParseEnum(value))
+        return true;
+    myContext.Report("Unknown unit prefix");
+    return false;
+}
+
+bool P21RM_AttributeReader::Parse(STEPSchema_SiUnitName& value)
+{
+    if (ParseEnum(value))
+        return true;
+    myContext.Report("Unknown unit name");
+    return false;
+}
+
+bool P21RM_AttributeReader::Parse(STEPSchema_DatumReferenceModifierType& value)
+{
+    // The modifier is an instance of its own, which others may already hold; a value without a name marks it as void.
+    value = static_cast<STEPSchema_DatumReferenceModifierType>(-1);
+    return ParseEnum(value);
+}
+
+} // namespace orvek::internal

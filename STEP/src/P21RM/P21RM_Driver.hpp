@@ -1,0 +1,92 @@
+#pragma once
+
+#include <P21RM/P21RM_AttributeReader.hpp>
+
+#include <typeinfo>
+
+namespace orvek::internal {
+
+//! What the drivers of a schema class T have in common, whatever its kind.
+template <class T>
+class P21RM_Driver : public P21RM_BaseDriver
+{
+public:
+    P21Schema_EntityKind Kind() const final { return T::kKind; }
+    boost::intrusive_ptr<P21Schema_BaseEntity> Create() const final { return T::kType.create(); }
+
+protected:
+    static T& Checked(P21Schema_BaseEntity& entity)
+    {
+        if (T* object = STEPSchema_As<T>(&entity))
+            return *object;
+        throw std::bad_cast();
+    }
+};
+
+//! Not a lambda, so that all the subclasses of a class share one reader of its attributes.
+struct P21RM_OwnAttributes
+{
+    P21RM_AttributeReader& reader;
+
+    template <class Level>
+    void operator()(Level& level) const
+    {
+        level.WithOwnAttributes(reader);
+    }
+};
+
+template <class T>
+struct P21RM_EntityDriver : P21RM_Driver<T>
+{
+    bool Read(std::string_view& cursor, P21Schema_BaseEntity& entity, P21RM_ParserContext& context,
+              bool withSupertypes) const override
+    {
+        P21RM_AttributeReader reader(cursor, context);
+        T& object = this->Checked(entity);
+        if (withSupertypes)
+            STEPSchema_ForEachLevel(object, P21RM_OwnAttributes{reader});
+        else
+            object.WithOwnAttributes(reader);
+        return true;
+    }
+};
+
+template <class T>
+struct P21RM_ValueEntityDriver : P21RM_Driver<T>
+{
+    bool Read(std::string_view& cursor, P21Schema_BaseEntity& entity, P21RM_ParserContext& context, bool) const override
+    {
+        return P21RM_AttributeReader(cursor, context).Read(this->Checked(entity).value);
+    }
+};
+
+//! The long and short keywords of the partial records that the complex-instance class T holds itself.
+template <class T>
+const P21RM_ParserHelper::Names& P21RM_GetBaseEntities(T*)
+{
+    static const auto names = []<class... Levels>(STEPSchema_List<Levels...>) {
+        return P21RM_ParserHelper::Names{std::string_view(Levels::kKeyword)...,
+                                         std::string_view(Levels::kShortKeyword)...};
+    }(STEPSchema_Lineage<T>());
+    return names;
+}
+
+template <class T>
+struct P21RM_CombinedEntityDriver : P21RM_Driver<T>
+{
+    bool Read(std::string_view& cursor, P21Schema_BaseEntity& entity, P21RM_ParserContext& context, bool) const override
+    {
+        T& object = this->Checked(entity);
+        P21RM_ParserHelper::ParseCombined(cursor, entity, object, P21RM_GetBaseEntities(&object), context);
+        return true;
+    }
+};
+
+//! The one driver of a class.
+template <class T>
+inline const std::conditional_t<T::kKind == P21Schema_EntityKind::Entity, P21RM_EntityDriver<T>,
+                                std::conditional_t<T::kKind == P21Schema_EntityKind::TypedValue,
+                                                   P21RM_ValueEntityDriver<T>, P21RM_CombinedEntityDriver<T>>>
+    P21RM_DriverOf{};
+
+} // namespace orvek::internal

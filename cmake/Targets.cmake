@@ -6,11 +6,11 @@ set(ORVEK_COMMON_HEADERS
     <BRep_Builder.hxx> <BRep_Tool.hxx> <Geom2d_Curve.hxx> <Geom_Curve.hxx> <Geom_Surface.hxx> <Message_Msg.hxx>
     <TopExp_Explorer.hxx> <TopoDS.hxx>)
 
-# One test program, <prefix>_<folder>_tests, for each folder of the current directory but Support. The programs link
-# the target <prefix>_test_support and share its precompiled headers.
+# One test program, <prefix>_<folder>_tests, for each folder of the current directory that is named after a package.
+# The programs link the target <prefix>_test_support and share its precompiled headers.
 function(orvek_add_test_programs prefix)
     file(GLOB sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */*.cpp)
-    list(FILTER sources EXCLUDE REGEX "^Support/")
+    list(FILTER sources EXCLUDE REGEX "^(Support/|[a-z])")
     foreach(source ${sources})
         cmake_path(GET source PARENT_PATH folder)
         set(program ${prefix}_${folder}_tests)

@@ -77,6 +77,11 @@ const Base_RWInfo& Base_Reader::Info() const
     return *myPrivate->myInfo;
 }
 
+Base_ReaderParameters Base_Reader::Parameters() const
+{
+    return myPrivate->Parameters();
+}
+
 Base_ProgressStatus& Base_Reader::ProgressStatus()
 {
     return myPrivate->myStatus;

@@ -3,6 +3,7 @@
 #include <Base/Base_FileSource.hpp>
 #include <Base/Base_ProgressStatus.hpp>
 #include <Base/Base_RWInfo.hpp>
+#include <Base/Base_ReaderParameters.hpp>
 
 namespace orvek {
 
@@ -40,6 +41,9 @@ public:
 
     //! The errors since the last ReadFile began.
     const Base_RWInfo& Info() const;
+
+    //! Shares its values with the reader. The class of each format has a form with more options.
+    Base_ReaderParameters Parameters() const;
 
     Base_ProgressStatus& ProgressStatus();
 

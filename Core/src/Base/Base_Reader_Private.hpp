@@ -22,6 +22,7 @@ public:
     //! The percentage of a whole read that ReadFile takes.
     virtual float ProgressShare() const = 0;
     virtual std::vector<int> TypeIds() const = 0;
+    virtual Base_ReaderParameters& Parameters() = 0;
 
 protected:
     friend class orvek::Base_Reader;

@@ -47,6 +47,11 @@ const Base_RWInfo& Base_Writer::Info() const
     return *myPrivate->myInfo;
 }
 
+Base_WriterParameters Base_Writer::Parameters() const
+{
+    return myPrivate->Parameters();
+}
+
 Base_ProgressStatus& Base_Writer::ProgressStatus()
 {
     return myPrivate->myStatus;

@@ -2,6 +2,7 @@
 
 #include <Base/Base_ProgressStatus.hpp>
 #include <Base/Base_RWInfo.hpp>
+#include <Base/Base_WriterParameters.hpp>
 
 namespace orvek {
 
@@ -37,6 +38,9 @@ public:
 
     //! The errors since the last Transfer began.
     const Base_RWInfo& Info() const;
+
+    //! Shares its values with the writer. The class of each format has a form with more options.
+    Base_WriterParameters Parameters() const;
 
     Base_ProgressStatus& ProgressStatus();
 

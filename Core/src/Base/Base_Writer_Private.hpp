@@ -18,6 +18,7 @@ public:
     //! The percentage of a whole write that Transfer takes.
     virtual float ProgressShare() const = 0;
     virtual std::vector<int> TypeIds() const = 0;
+    virtual Base_WriterParameters& Parameters() = 0;
 
 protected:
     friend class orvek::Base_Writer;

@@ -17,7 +17,7 @@ public:
     float ProgressShare() const override;
     std::vector<int> TypeIds() const override;
 
-    STEP_ReaderParameters& Parameters() { return myParameters; }
+    STEP_ReaderParameters& Parameters() override { return myParameters; }
 
 private:
     STEP_ReaderParameters myParameters;

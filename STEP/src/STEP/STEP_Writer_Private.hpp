@@ -17,7 +17,7 @@ public:
     float ProgressShare() const override { return 70.0f; }
     std::vector<int> TypeIds() const override;
 
-    STEP_WriterParameters& Parameters() { return myParameters; }
+    STEP_WriterParameters& Parameters() override { return myParameters; }
 
 private:
     STEP_WriterParameters myParameters;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <Base/Base_Export.hpp>
+
+#include <gp_Trsf.hxx>
+#include <gp_Trsf2d.hxx>
+
+namespace orvek::internal {
+
+class ORVEK_CORE_EXPORT Algo_Transform
+{
+public:
+    //! Whether the transformation moves nothing beyond rounding, whatever form it claims to have.
+    static bool IsIdentity(const gp_Trsf& transformation);
+    static bool IsIdentity(const gp_Trsf2d& transformation);
+};
+
+} // namespace orvek::internal

@@ -1,0 +1,122 @@
+#include "Figures.hpp"
+
+#include "Geometry.hpp"
+
+#include <OSD_Parallel.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+
+#include <ostream>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+using namespace orvek;
+
+namespace {
+
+//! The distinct elements of a model.
+class Elements : public ModelData_Model::ElementVisitor
+{
+public:
+    void operator()(const ModelData_Part& part) override
+    {
+        if (myListed.insert(part).second)
+            parts.push_back(part);
+    }
+
+    bool VisitEnter(const ModelData_Instance& instance) override { return instances.insert(instance).second; }
+    bool VisitEnter(const ModelData_Assembly& assembly) override { return !myListed.contains(assembly); }
+
+    void VisitLeave(const ModelData_Assembly& assembly) override
+    {
+        if (myListed.insert(assembly).second)
+            assemblies.push_back(assembly);
+    }
+
+    std::vector<ModelData_Part> parts;
+    std::unordered_set<ModelData_Instance, Base_HandleHash> instances;
+
+    //! Each after those that it contains.
+    std::vector<ModelData_Assembly> assemblies;
+
+private:
+    std::unordered_set<ModelData_SceneGraphElement, Base_HandleHash> myListed;
+};
+
+std::size_t CountColours(const std::vector<ModelData_Part>& parts)
+{
+    std::set<ModelData_Color> colours;
+    const auto add = [&](const ModelData_Appearance& appearance) {
+        if (ModelData_Color colour; appearance.ToColor(colour))
+            colours.insert(colour);
+    };
+
+    for (const ModelData_Part& part : parts) {
+        add(part.Appearance());
+
+        const ModelData_BRepRepresentation brep = part.BRepRepresentation();
+        TopTools_IndexedMapOfShape shapes;
+        for (const ModelData_Body& body : brep.Get())
+            TopExp::MapShapes(body, shapes);
+        for (int i = 1; i <= shapes.Size(); ++i)
+            add(brep.Appearance(shapes(i)));
+
+        for (const ModelData_PolyRepresentation& poly : part.PolyRepresentations())
+            for (const ModelData_PolyVertexSet& mesh : poly.Get())
+                add(mesh.Appearance());
+    }
+    return colours.size();
+}
+
+//! Looks at each part once, however often it is placed, and adds up from the bottom.
+Geometry TotalGeometry(const ModelData_Model& model, const Elements& elements, bool measure, bool parallel)
+{
+    std::unordered_map<ModelData_SceneGraphElement, Geometry, Base_HandleHash> known;
+    for (const ModelData_Part& part : elements.parts)
+        known[part];
+    const auto examine = [&](int i) {
+        const ModelData_Part& part = elements.parts[std::size_t(i)];
+        known.at(part) = Geometry::Of(part, measure);
+    };
+    OSD_Parallel::For(0, int(elements.parts.size()), examine, !parallel);
+
+    const auto sum = [&](const auto& components) {
+        Geometry total;
+        for (const ModelData_SceneGraphElement& component : components) {
+            const auto instance = component.As<ModelData_Instance>();
+            total.Add(known[instance.IsNull() ? component : instance.Reference()], instance.Transformation());
+        }
+        return total;
+    };
+    for (const ModelData_Assembly& assembly : elements.assemblies)
+        known[assembly] = sum(assembly.Instances());
+    return sum(model.Roots());
+}
+
+} // namespace
+
+void PrintFigures(const ModelData_Model& model, bool measure, bool parallel, std::ostream& out)
+{
+    Elements elements;
+    model.Accept(elements);
+    const Geometry total = TotalGeometry(model, elements, measure, parallel);
+
+    out << "parts: " << elements.parts.size() << '\n'
+        << "instances: " << elements.instances.size() << '\n'
+        << "colours: " << CountColours(elements.parts) << '\n'
+        << "solids: " << total.solids << '\n'
+        << "faces: " << total.faces << '\n'
+        << "triangles: " << total.triangles << '\n';
+    if (!measure)
+        return;
+
+    const gp_XYZ centroid = total.volume != 0.0 ? total.moment / total.volume : gp_XYZ();
+    const auto precision = out.precision(9);
+    out << "invalid solids: " << total.invalidSolids << '\n'
+        << "volume: " << total.volume << '\n'
+        << "area: " << total.area << '\n'
+        << "sheet area: " << total.sheetArea << '\n'
+        << "centroid: " << centroid.X() << ' ' << centroid.Y() << ' ' << centroid.Z() << '\n';
+    out.precision(precision);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <STEPG/STEPG_Driver.hpp>
+
+// Like all topology drivers these give a TopoDS_HShape, and orient a copy of a shape, never the shape of a result.
+
+namespace orvek::internal {
+
+struct STEPGTopo_VertexPointDriver
+{
+    static void Convert(const STEPG_Ref<STEPSchema_VertexPoint>& entity, STEPG_Result& result,
+                        Base_GDriverContext& context);
+};
+
+struct STEPGTopo_EdgeCurveDriver
+{
+    static void Convert(const STEPG_Ref<STEPSchema_EdgeCurve>& entity, STEPG_Result& result,
+                        Base_GDriverContext& context);
+};
+
+//! Under an STEPGTopo_FaceSurfaceDriverContext the edge also gets the file's p-curve on that face.
+struct STEPGTopo_OrientedEdgeDriver
+{
+    static void Convert(const STEPG_Ref<STEPSchema_OrientedEdge>& entity, STEPG_Result& result,
+                        Base_GDriverContext& context);
+};
+
+//! Gives a wire of one degenerated edge without a curve.
+struct STEPGTopo_VertexLoopDriver
+{
+    static void Convert(const STEPG_Ref<STEPSchema_VertexLoop>& entity, STEPG_Result& result,
+                        Base_GDriverContext& context);
+};
+
+} // namespace orvek::internal

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <STEPG/STEPG_Driver.hpp>
+
+// Wires, wireframes and geometric sets. All but a path are built from the members that convert.
+
+namespace orvek::internal {
+
+//! Also the driver of EDGE_LOOP. The edges keep the file's order.
+struct STEPGTopo_PathDriver
+{
+    static void Convert(const STEPG_Ref<STEPSchema_Path>& entity, STEPG_Result& result, Base_GDriverContext& context);
+};
+
+//! Gives an ordered, connected wire.
+struct STEPGTopo_CompositeCurveDriver
+{
+    static void Convert(const STEPG_Ref<STEPSchema_CompositeCurve>& entity, STEPG_Result& result,
+                        Base_GDriverContext& context);
+};
+
+//! Gives an edge, or a wire when the parent is itself a composite curve.
+struct STEPGTopo_CompositeCurveSegmentDriver
+{
+    static void Convert(const STEPG_Ref<STEPSchema_CompositeCurveSegment>& entity, STEPG_Result& result,
+                        Base_GDriverContext& context);
+};
+
+struct STEPGTopo_ConnectedEdgeSetDriver
+{
+    static void Convert(const STEPG_Ref<STEPSchema_ConnectedEdgeSet>& entity, STEPG_Result& result,
+                        Base_GDriverContext& context);
+};
+
+struct STEPGTopo_EdgeBasedWireframeModelDriver
+{
+    static void Convert(const STEPG_Ref<STEPSchema_EdgeBasedWireframeModel>& entity, STEPG_Result& result,
+                        Base_GDriverContext& context);
+};
+
+//! Points, bounded curves and bounded surfaces become vertices, edges and faces.
+struct STEPGTopo_GeometricSetDriver
+{
+    static void Convert(const STEPG_Ref<STEPSchema_GeometricSet>& entity, STEPG_Result& result,
+                        Base_GDriverContext& context);
+};
+
+} // namespace orvek::internal

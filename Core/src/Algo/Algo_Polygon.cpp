@@ -1,5 +1,7 @@
 #include <Algo/Algo_Polygon.hpp>
 
+#include <Algo/Algo_Limits.hpp>
+
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRep_Builder.hxx>
 #include <Geom_Plane.hxx>
@@ -19,14 +21,6 @@ constexpr double kStraightAngle = 1e-6;
 
 //! How far a vertex may lie off the plane, as a fraction of the face's size. Files round their coordinates.
 constexpr double kFlatness = 1e-3;
-
-//! Beyond this many millimetres a double no longer resolves the tolerance of a vertex.
-constexpr double kLargestCoordinate = 1e9;
-
-bool IsInRange(const ModelData_Point& point)
-{
-    return point.XYZ().Modulus() < kLargestCoordinate;
-}
 
 std::vector<gp_XYZ> Sides(const Algo_Polygon::Points& polygon)
 {
@@ -105,7 +99,7 @@ TopoDS_Face Algo_Polygon::MakeFace(const std::vector<Points>& polygons)
     std::vector<gp_XYZ> areas;
     std::size_t outer = 0;
     for (const Points& polygon : polygons) {
-        if (!std::all_of(polygon.begin(), polygon.end(), IsInRange))
+        if (!std::all_of(polygon.begin(), polygon.end(), [](const gp_Pnt& p) { return Algo_Limits::IsInRange(p); }))
             return {};
         areas.push_back(AreaVector(polygon));
         if (areas.back().Modulus() > areas[outer].Modulus())

@@ -3,6 +3,9 @@
 #include <Base/Base_Helper.hpp>
 #include <Base/Base_Parallel.hpp>
 #include <P21RM/P21RM_Parser.hpp>
+#include <STEPWG/STEPWG_AppearanceHelper.hpp>
+#include <STEPWG/STEPWG_Helper.hpp>
+#include <STEPWGTopo/STEPWGTopo_GeneratorHelper.hpp>
 #include <STEPWM/STEPWM_FileHeaderBuilder.hpp>
 
 #include <mutex>
@@ -25,6 +28,10 @@ void STEPBase_Helper::InitStatic()
     P21RM_Parser<STEPBase_Model>::InitDrivers();
     P21RM_Parser<STEPBase_Model>::InitCombinedBases();
     STEPWM_FileHeaderBuilder::RecommendedPracticeDescriptions();
+    STEPWG_AppearanceHelper::InitPredefinedColours();
+    STEPWG_Helper::DefaultAxis2Placement3d(false);
+    STEPWGTopo_GeneratorHelper::TransientDrivers();
+    STEPWGTopo_GeneratorHelper::ShapeDrivers();
 
     done.store(true, std::memory_order_release);
 }

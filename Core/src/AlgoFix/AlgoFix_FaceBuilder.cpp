@@ -1,0 +1,214 @@
+#include <AlgoFix/AlgoFix_FaceBuilder.hpp>
+
+#include <BRep_Builder.hxx>
+#include <BRep_CurveOnClosedSurface.hxx>
+#include <BRep_TEdge.hxx>
+#include <BRep_TFace.hxx>
+#include <BRep_TVertex.hxx>
+#include <BRep_Tool.hxx>
+#include <Precision.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvek::internal {
+namespace {
+
+using namespace AlgoFix_Topology;
+using Kind = AlgoFix_Coedge::Kind;
+
+//! Deviations are sampled, so the true ones are a little greater.
+constexpr double kMargin = 1.1;
+
+BRep_TEdge& Data(const TopoDS_Shape& edge)
+{
+    return static_cast<BRep_TEdge&>(*edge.TShape());
+}
+
+void Widen(const TopoDS_Vertex& vertex, double tolerance)
+{
+    static_cast<BRep_TVertex&>(*vertex.TShape()).UpdateTolerance(tolerance);
+}
+
+//! Gives a seam or pole edge its vertices, which are final only now that all edges are cut.
+void CompleteNewEdge(AlgoFix_Coedge& coedge, const Geom_Surface& surface)
+{
+    const BRep_Builder builder;
+    if (coedge.kind == Kind::Pole) {
+        builder.MakeEdge(coedge.edge);
+        builder.Degenerated(coedge.edge, true);
+        for (const double fraction : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+            const gp_Pnt2d uv = coedge.pcurve->Value(coedge.Parameter(fraction));
+            const double distance = surface.Value(uv.X(), uv.Y()).Distance(BRep_Tool::Pnt(coedge.ends[0].vertex));
+            coedge.deviation = std::max(coedge.deviation, distance);
+        }
+    } else {
+        for (AlgoFix_Coedge::End& end : coedge.ends)
+            end.gap = BRep_Tool::Pnt(end.vertex).Distance(coedge.curve->Value(end.parameter));
+    }
+    SetChildren(coedge.edge,
+                {coedge.ends[0].vertex.Oriented(TopAbs_FORWARD), coedge.ends[1].vertex.Oriented(TopAbs_REVERSED)});
+}
+
+void AttachPCurve(const AlgoFix_Coedge& coedge, const Handle(Geom_Surface) & surface)
+{
+    Handle(Geom2d_Curve) pcurve = coedge.pcurve;
+    if (!coedge.shift.IsEqual(gp_XY(), 0.0))
+        pcurve = Handle(Geom2d_Curve)::DownCast(pcurve->Translated(gp_Vec2d(coedge.shift)));
+
+    // Faces are built one after the other, so a seam's first p-curve is the last in the list when its second comes.
+    BRep_ListOfCurveRepresentation& curves = Data(coedge.edge).ChangeCurves();
+    const bool isSecond = !curves.IsEmpty() && curves.Last()->IsCurveOnSurface(surface, {});
+    Handle(BRep_CurveOnSurface) attached;
+    if (isSecond) {
+        const Handle(Geom2d_Curve) other = curves.Last()->PCurve();
+        attached = new BRep_CurveOnClosedSurface(coedge.reversed ? other : pcurve, coedge.reversed ? pcurve : other,
+                                                 surface, {}, GeomAbs_C0);
+        curves.Last() = attached;
+    } else {
+        attached = new BRep_CurveOnSurface(pcurve, surface, {});
+        curves.Append(attached);
+    }
+    attached->SetRange(coedge.ends[0].parameter, coedge.ends[1].parameter);
+}
+
+void FinishEdge(AlgoFix_Coedge& coedge, const Handle(Geom_Surface) & surface)
+{
+    if (coedge.kind != Kind::Given)
+        CompleteNewEdge(coedge, *surface);
+    if (coedge.pcurve)
+        AttachPCurve(coedge, surface);
+
+    BRep_TEdge& edge = Data(coedge.edge);
+    edge.SameRange(true);
+    edge.SameParameter(true);
+    edge.UpdateTolerance(kMargin * std::max(coedge.deviation, coedge.cornerGap));
+    for (const AlgoFix_Coedge::End& end : coedge.ends)
+        Widen(end.vertex, std::max(edge.Tolerance(), kMargin * (end.gap + coedge.deviation)));
+}
+
+//! Where a wire passes a vertex twice, BRepTools_WireExplorer finds the way on by comparing the gap in the parameter
+//! plane with the vertex tolerance, converted at the rate that holds where the surface is fastest.
+void CoverParameterGaps(const AlgoFix_Loop& loop, const Handle(Geom_Surface) & surface)
+{
+    if (!loop.coedges.front().pcurve || !(loop.TouchesPole() || loop.HasSeam()))
+        return;
+
+    const auto place = [](const AlgoFix_Coedge& coedge, const AlgoFix_Coedge::End& end) {
+        return coedge.pcurve->Value(end.parameter).XY() + coedge.shift;
+    };
+    gp_XY speed;
+    for (const AlgoFix_Coedge& coedge : loop.coedges)
+        for (const double fraction : {0.0, 0.5}) {
+            const gp_Pnt2d uv = coedge.pcurve->Value(coedge.Parameter(fraction));
+            gp_Pnt point;
+            gp_Vec du, dv;
+            surface->D1(uv.X(), uv.Y(), point, du, dv);
+            speed = {std::max(speed.X(), du.Magnitude()), std::max(speed.Y(), dv.Magnitude())};
+        }
+
+    const AlgoFix_Coedge* previous = &loop.coedges.back();
+    for (const AlgoFix_Coedge& coedge : loop.coedges) {
+        const gp_XY gap = place(coedge, coedge.Entry()) - place(*previous, previous->Exit());
+        Widen(coedge.Entry().vertex, kMargin * gap.Multiplied(speed).Modulus());
+        previous = &coedge;
+    }
+}
+
+//! Keeps the wires of the input wherever a loop is exactly one of them, and records what became of the others.
+class WireMaker
+{
+public:
+    explicit WireMaker(const TopoDS_Face& face) : myOriginals(Children(face)), mySuccessors(myOriginals.size()) {}
+
+    TopoDS_Shape Make(const AlgoFix_Loop& loop)
+    {
+        AlgoFix_Shapes edges;
+        edges.reserve(loop.coedges.size());
+        for (const AlgoFix_Coedge& coedge : loop.coedges)
+            edges.push_back(coedge.edge.Oriented(coedge.reversed ? TopAbs_REVERSED : TopAbs_FORWARD));
+
+        const int source = loop.coedges.front().wire;
+        TopoDS_Shape wire = source < 0 ? TopoDS_Shape() : myOriginals[static_cast<std::size_t>(source)];
+        if (wire.IsNull() || !Lists(wire, edges)) {
+            TopoDS_Wire fresh;
+            BRep_Builder().MakeWire(fresh);
+            SetChildren(fresh, edges);
+            wire = fresh;
+        }
+        wire.Closed(true);
+
+        for (const AlgoFix_Coedge& coedge : loop.coedges) {
+            if (coedge.wire < 0)
+                continue;
+            AlgoFix_Shapes& successors = mySuccessors[static_cast<std::size_t>(coedge.wire)];
+            if (successors.empty() || !successors.back().IsSame(wire))
+                successors.push_back(wire);
+        }
+        return wire;
+    }
+
+    void RecordIn(BRepTools_ReShape& history) const
+    {
+        for (std::size_t i = 0; i < myOriginals.size(); ++i)
+            Record(history, myOriginals[i], mySuccessors[i]);
+    }
+
+private:
+    static bool Lists(const TopoDS_Shape& wire, const AlgoFix_Shapes& edges)
+    {
+        if (static_cast<std::size_t>(wire.NbChildren()) != edges.size())
+            return false;
+        const bool backwards = wire.Orientation() == TopAbs_REVERSED;
+        std::size_t index = 0;
+        for (TopoDS_Iterator edge(wire); edge.More(); edge.Next(), ++index)
+            if (edge.Value() != edges[backwards ? edges.size() - 1 - index : index])
+                return false;
+        return true;
+    }
+
+    AlgoFix_Shapes myOriginals;
+    std::vector<AlgoFix_Shapes> mySuccessors;
+};
+
+} // namespace
+
+void AlgoFix_ClearPCurves(const TopoDS_Face& face)
+{
+    for (TopoDS_Iterator wire(face, false, false); wire.More(); wire.Next())
+        for (TopoDS_Iterator edge(wire.Value(), false, false); edge.More(); edge.Next()) {
+            BRep_ListOfCurveRepresentation& curves = Data(edge.Value()).ChangeCurves();
+            for (BRep_ListIteratorOfListOfCurveRepresentation curve(curves); curve.More();)
+                curve.Value()->IsCurveOnSurface() ? curves.Remove(curve) : curve.Next();
+        }
+}
+
+AlgoFix_Shapes AlgoFix_BuildFaces(const TopoDS_Face& face, AlgoFix_FacePlan& plan, BRepTools_ReShape& history)
+{
+    auto& data = static_cast<BRep_TFace&>(*face.TShape());
+    data.Surface(plan.surface);
+    data.NaturalRestriction(false);
+
+    WireMaker wireMaker(face);
+    AlgoFix_Shapes faces;
+    for (AlgoFix_Region& region : plan.regions) {
+        AlgoFix_Shapes wires;
+        for (AlgoFix_Loop& loop : region) {
+            if (loop.coedges.empty())
+                continue;
+            for (AlgoFix_Coedge& coedge : loop.coedges)
+                FinishEdge(coedge, plan.surface);
+            CoverParameterGaps(loop, plan.surface);
+            wires.push_back(wireMaker.Make(loop));
+        }
+        faces.push_back(faces.empty() ? TopoDS_Shape(face) : face.EmptyCopied());
+        SetChildren(faces.back(), wires);
+    }
+    wireMaker.RecordIn(history);
+    Record(history, face, faces);
+    return faces;
+}
+
+} // namespace orvek::internal

@@ -1,0 +1,180 @@
+#include <AlgoFix/AlgoFix_FacePlan.hpp>
+
+#include <AlgoFix/AlgoFix_Bands.hpp>
+#include <AlgoFix/AlgoFix_PCurve.hpp>
+#include <AlgoFix/AlgoFix_Poles.hpp>
+#include <AlgoFix/AlgoFix_Regions.hpp>
+#include <AlgoFix/AlgoFix_Unrolling.hpp>
+#include <AlgoFix/AlgoFix_Wires.hpp>
+
+#include <BRep_Tool.hxx>
+#include <Precision.hxx>
+#include <Standard_Failure.hxx>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvek::internal {
+namespace {
+
+using Outcome = AlgoFix_FacePlan::Outcome;
+using Loops = std::vector<AlgoFix_Loop>;
+using Regions = std::vector<AlgoFix_Region>;
+
+// Files claim anything from 1e-15 to 0.1 mm, often with no regard to what they hold.
+constexpr double kFinestPrecision = 1e-6;
+constexpr double kCoarsestPrecision = 1e-4;
+constexpr double kShortestReach = 1e-3;
+constexpr double kReachPerSize = 1e-3;
+
+constexpr double kStrayPerSize = 0.05;
+constexpr double kLargestDeviation = 1e12;
+
+//! Where two edges meet at a sharp angle with a gap between them, their p-curves cross well away from the vertex.
+//! That is no self-intersection as long as the edges' tolerances cover the gap.
+void CoverSharpCorners(AlgoFix_Loop& loop)
+{
+    AlgoFix_Coedge* previous = &loop.coedges.back();
+    for (AlgoFix_Coedge& next : loop.coedges) {
+        AlgoFix_Coedge& last = *std::exchange(previous, &next);
+        const double gap = std::max(last.Exit().gap + last.deviation, next.Entry().gap + next.deviation);
+        if (gap <= Precision::Confusion())
+            continue;
+
+        const double turn = last.curve->DN(last.Exit().parameter, 1).Dot(next.curve->DN(next.Entry().parameter, 1));
+        if ((last.reversed == next.reversed ? turn : -turn) <= 0.0) {
+            last.cornerGap = std::max(last.cornerGap, gap);
+            next.cornerGap = std::max(next.cornerGap, gap);
+        }
+    }
+}
+
+double ParameterArea(const Regions& regions, const AlgoFix_Surface& surface)
+{
+    double area = 0.0;
+    for (const AlgoFix_Region& region : regions)
+        for (const AlgoFix_Loop& loop : region)
+            area += AlgoFix_Outline(loop, surface, 1).area;
+    return area;
+}
+
+class Planner
+{
+public:
+    Planner(AlgoFix_Wires& wires, const Handle(Geom_Surface) & surface, double tolerance)
+        : myWires(wires), myPrecision(std::clamp(tolerance, kFinestPrecision, kCoarsestPrecision)),
+          myReach(std::clamp(kReachPerSize * wires.size, kFinestPrecision, std::max(tolerance, kShortestReach))),
+          myStrayDistance(std::max(kStrayPerSize * wires.size, 10.0 * std::max(tolerance, kShortestReach))),
+          mySurface(surface, wires.probes, myReach)
+    {
+    }
+
+    AlgoFix_FacePlan Plan(const Handle(Geom_Surface) & original, const gp_Pnt* apex)
+    {
+        AlgoFix_FacePlan plan;
+        const double deviation = MakePCurves(original);
+        if (!(deviation < kLargestDeviation))
+            return plan;
+
+        plan.surface = mySurface.Geometry();
+        plan.hasStrayEdge = deviation > myStrayDistance;
+        plan.regions = LayOutEitherWay();
+        if (plan.regions.empty()) {
+            plan.outcome = plan.hasStrayEdge || mySurface.IsPlane() ? Outcome::Damaged : Outcome::Unusual;
+            return plan;
+        }
+
+        plan.outcome = Outcome::Planned;
+        plan.mayLoseEdges = myHasSlit || !myWires.loneVertices.empty();
+        if (apex)
+            for (const AlgoFix_Region& region : plan.regions)
+                plan.coneVolumes.push_back(AlgoFix_ConeVolume(region, mySurface, *apex));
+        return plan;
+    }
+
+private:
+    //! Returns the greatest deviation.
+    double MakePCurves(const Handle(Geom_Surface) & original)
+    {
+        AlgoFix_Projector projector(mySurface);
+        AlgoFix_PCurveMaker maker(mySurface, projector, original, myPrecision);
+        double deviation = 0.0;
+        for (AlgoFix_Loop& loop : myWires.loops) {
+            AlgoFix_MarkPoles(loop, mySurface, projector, myReach);
+            for (AlgoFix_Coedge& coedge : loop.coedges) {
+                maker.Make(coedge);
+                if (!(coedge.deviation < kLargestDeviation))
+                    return kLargestDeviation;
+                deviation = std::max(deviation, coedge.deviation);
+            }
+            CoverSharpCorners(loop);
+        }
+        return deviation;
+    }
+
+    //! The file's direction of the loops holds whenever it makes sense, except on a spindle.
+    Regions LayOutEitherWay()
+    {
+        if (mySurface.Poles().empty())
+            return LayOut(std::move(myWires.loops));
+
+        Regions given = LayOut(myWires.loops);
+        if (!given.empty() && !mySurface.IsSpindle())
+            return given;
+
+        for (AlgoFix_Loop& loop : myWires.loops)
+            loop.Reverse();
+        Regions reversed = LayOut(std::move(myWires.loops));
+        if (given.empty() || reversed.empty())
+            return given.empty() ? reversed : given;
+        return ParameterArea(reversed, mySurface) < 0.999 * ParameterArea(given, mySurface) ? reversed : given;
+    }
+
+    Regions LayOut(Loops loops)
+    {
+        for (AlgoFix_Loop& loop : loops)
+            AlgoFix_Unroll(loop, mySurface);
+        myHasSlit = AlgoFix_RemoveSlits(loops, mySurface);
+
+        if (AlgoFix_IsBand(loops, mySurface)) {
+            const auto band = AlgoFix_MakeBand(std::move(loops), myWires.loneVertices, mySurface, myReach);
+            const double snap = std::clamp(myPrecision / std::max(myWires.size, myPrecision), 1e-10, 1e-5);
+            loops = band ? AlgoFix_InsertSeam(*band, mySurface, snap) : Loops();
+        }
+        return loops.empty() ? Regions() : AlgoFix_MakeRegions(std::move(loops), mySurface);
+    }
+
+    AlgoFix_Wires& myWires;
+    double myPrecision;     //!< how closely p-curves are fitted
+    double myReach;         //!< how near a point must be to a pole, or a surface's ends to each other, to coincide
+    double myStrayDistance; //!< an edge farther from the surface than this is a defect, not an inaccuracy
+    AlgoFix_Surface mySurface;
+    bool myHasSlit = false;
+};
+
+} // namespace
+
+AlgoFix_FacePlan AlgoFix_PlanFace(const TopoDS_Face& face, const Handle(Geom_Surface) & surface, double tolerance,
+                                  const gp_Pnt* apex)
+{
+    AlgoFix_FacePlan plan;
+    if (!surface)
+        return plan;
+    if (BRep_Tool::NaturalRestriction(face) && face.NbChildren() <= 1) {
+        plan.outcome = Outcome::Complete;
+        return plan;
+    }
+
+    try {
+        AlgoFix_Wires wires(face);
+        if (wires.isDamaged || wires.isOpen) {
+            plan.outcome = wires.isDamaged ? Outcome::Damaged : Outcome::Open;
+            return plan;
+        }
+        return Planner(wires, surface, tolerance).Plan(BRep_Tool::Surface(face), apex);
+    } catch (const Standard_Failure&) {
+        return plan;
+    }
+}
+
+} // namespace orvek::internal

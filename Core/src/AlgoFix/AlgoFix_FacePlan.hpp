@@ -1,0 +1,35 @@
+#pragma once
+
+#include <AlgoFix/AlgoFix_Loop.hpp>
+
+#include <TopoDS_Face.hxx>
+
+namespace orvek::internal {
+
+//! What a face is to become. Making a plan only reads the face, so all faces of a body can be planned at once.
+struct AlgoFix_FacePlan
+{
+    enum class Outcome
+    {
+        Planned,  //!< `regions` holds the new boundary
+        Complete, //!< Open CASCADE made the face from its surface alone; it needs nothing
+        Open,     //!< a wire has loose ends
+        Unusual,  //!< the edges lie on the surface, but bound it in a way that no plan covers
+        Damaged   //!< nothing can be made of it
+    };
+
+    Outcome outcome = Outcome::Damaged;
+    Handle(Geom_Surface) surface;
+    std::vector<AlgoFix_Region> regions;
+    std::vector<double> coneVolumes; //!< of each region, when an apex was given
+    bool hasStrayEdge = false;       //!< some edge lies far from the surface
+    bool mayLoseEdges = true;        //!< not every edge of the face is known to be in the regions
+};
+
+//! \param face oriented forward.
+//! \param surface the face's surface, or a copy that no other face has.
+//! \param apex for the volume estimates; null when none are wanted.
+AlgoFix_FacePlan AlgoFix_PlanFace(const TopoDS_Face& face, const Handle(Geom_Surface) & surface, double tolerance,
+                                  const gp_Pnt* apex);
+
+} // namespace orvek::internal

@@ -1,0 +1,212 @@
+#include <AlgoFix/AlgoFix_FixShape.hpp>
+
+#include <AlgoFix/AlgoFix_EdgeCuts.hpp>
+#include <AlgoFix/AlgoFix_FaceBuilder.hpp>
+#include <AlgoFix/AlgoFix_Fallback.hpp>
+#include <AlgoFix/AlgoFix_Shells.hpp>
+#include <AlgoFix/AlgoFix_WireGaps.hpp>
+#include <Base/Base_Parallel.hpp>
+#include <Base/Base_ProgressScope.hpp>
+
+#include <BRep_Tool.hxx>
+#include <Geom_Plane.hxx>
+#include <Precision.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+
+#include <algorithm>
+#include <optional>
+
+namespace orvek::internal {
+namespace {
+
+using namespace AlgoFix_Topology;
+using Outcome = AlgoFix_FacePlan::Outcome;
+
+constexpr double kLargestTolerance = 1.0;
+
+//! The repair of one body. Nearly all of its time goes into planning the faces, which changes nothing and runs in
+//! parallel; the plans are then carried out in the order of the faces, so that threads cannot affect the result.
+class Repair
+{
+public:
+    Repair(const TopoDS_Shape& shape, double tolerance, bool parallel, Base_ProgressScope& progress)
+        : myShape(shape), myTolerance(tolerance), myParallel(parallel), myProgress(progress)
+    {
+        myResult.history = new BRepTools_ReShape;
+    }
+
+    AlgoFix_Result Run()
+    {
+        CollectFaces();
+        Plan();
+        if (const AlgoFix_Shapes open = Faces(Outcome::Open); !open.empty() && !myProgress.WasCanceled()) {
+            if (AlgoFix_CloseWireGaps(myShape, open, myTolerance, *myResult.history))
+                Report("A gap in the boundary of a face has been closed with a straight edge");
+            Plan();
+        }
+        if (myProgress.WasCanceled())
+            return {{}, myResult.history, {}};
+
+        const AlgoFix_Shapes unusual = Faces(Outcome::Unusual);
+        const AlgoFix_Shapes originals = unusual.empty() ? AlgoFix_Shapes() : SubShapes(myShape);
+        BuildFaces();
+        if (!unusual.empty() && !AlgoFix_FixUnusualFaces(unusual, originals, myTolerance, *myResult.history))
+            Report("The boundary of a face could not be repaired");
+
+        BuildShells();
+        RecordLosses();
+        return std::move(myResult);
+    }
+
+private:
+    static AlgoFix_Shapes SubShapes(const TopoDS_Shape& shape)
+    {
+        TopTools_IndexedMapOfShape map;
+        TopExp::MapShapes(shape, map);
+        return {map.cbegin(), map.cend()};
+    }
+
+    void Report(const char* finding)
+    {
+        if (std::find(myResult.findings.begin(), myResult.findings.end(), finding) == myResult.findings.end())
+            myResult.findings.emplace_back(finding);
+    }
+
+    //! An edge keeps its p-curves by surface, so two faces that meet cannot have the same one.
+    void CollectFaces()
+    {
+        std::unordered_set<const Standard_Transient*> seen;
+        for (TopExp_Explorer explorer(myShape, TopAbs_FACE); explorer.More(); explorer.Next()) {
+            const TopoDS_Face face = TopoDS::Face(explorer.Current().Oriented(TopAbs_FORWARD));
+            if (!seen.insert(face.TShape().get()).second)
+                continue;
+            const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+            const bool isShared =
+                surface && !surface->IsKind(STANDARD_TYPE(Geom_Plane)) && !seen.insert(surface.get()).second;
+            myFaces.push_back(face);
+            mySurfaces.push_back(isShared ? Handle(Geom_Surface)::DownCast(surface->Copy()) : surface);
+        }
+    }
+
+    //! A point amid the body, around which the errors of the volume estimates are small; none without a solid.
+    std::optional<gp_Pnt> Apex() const
+    {
+        if (myFaces.empty() || !TopExp_Explorer(myShape, TopAbs_SOLID).More())
+            return {};
+
+        gp_XYZ sum;
+        int count = 0;
+        for (std::size_t i = 0; i < myFaces.size(); i += 1 + myFaces.size() / 32)
+            if (const TopExp_Explorer vertex(myFaces[i], TopAbs_VERTEX); vertex.More()) {
+                sum += BRep_Tool::Pnt(TopoDS::Vertex(vertex.Current())).XYZ();
+                ++count;
+            }
+        return sum / std::max(count, 1);
+    }
+
+    void Plan()
+    {
+        const std::optional<gp_Pnt> apex = Apex();
+        myPlans.assign(myFaces.size(), {});
+        Base_ParallelFor(myParallel, myFaces.size(), [&](std::size_t i) {
+            if (!myProgress.WasCanceled())
+                myPlans[i] = AlgoFix_PlanFace(myFaces[i], mySurfaces[i], myTolerance, apex ? &*apex : nullptr);
+        });
+    }
+
+    AlgoFix_Shapes Faces(Outcome outcome) const
+    {
+        AlgoFix_Shapes faces;
+        for (std::size_t i = 0; i < myFaces.size(); ++i)
+            if (myPlans[i].outcome == outcome)
+                faces.push_back(myFaces[i]);
+        return faces;
+    }
+
+    void BuildFaces()
+    {
+        for (std::size_t i = 0; i < myFaces.size(); ++i) {
+            if (myPlans[i].outcome != Outcome::Complete)
+                AlgoFix_ClearPCurves(myFaces[i]);
+            if (myPlans[i].mayLoseEdges)
+                for (const TopoDS_Shape& part : SubShapes(myFaces[i]))
+                    myPossibleLosses.push_back(part);
+        }
+        AlgoFix_CutEdges(myPlans, *myResult.history);
+
+        for (std::size_t i = 0; i < myFaces.size(); ++i)
+            BuildFace(myFaces[i], std::move(myPlans[i]));
+    }
+
+    void BuildFace(const TopoDS_Face& face, AlgoFix_FacePlan plan)
+    {
+        if (plan.outcome == Outcome::Damaged || plan.outcome == Outcome::Open) {
+            myResult.history->Remove(face);
+            return Report("A face with damaged geometry has been left out");
+        }
+        if (plan.outcome != Outcome::Planned)
+            return;
+
+        if (plan.hasStrayEdge)
+            Report("An edge lies far from the surface of its face");
+        const AlgoFix_Shapes faces = AlgoFix_BuildFaces(face, plan, *myResult.history);
+        for (std::size_t i = 0; i < plan.coneVolumes.size(); ++i)
+            myVolumes.emplace(faces[i].TShape().get(), plan.coneVolumes[i]);
+    }
+
+    void BuildShells()
+    {
+        AlgoFix_ShellFixer fixer(*myResult.history, myVolumes);
+        myResult.shape = Bundle(fixer.Fix(myShape));
+        if (fixer.FoundOpenSolid())
+            Report("The shell of a solid is not closed");
+        if (fixer.FoundOneSidedShell())
+            Report("The faces of a shell cannot be oriented alike");
+    }
+
+    //! Whether the edges and vertices that a face gave up are gone depends on its neighbours.
+    void RecordLosses()
+    {
+        if (myPossibleLosses.empty())
+            return;
+
+        TopTools_IndexedMapOfShape kept;
+        if (!myResult.shape.IsNull())
+            TopExp::MapShapes(myResult.shape, kept);
+        for (const TopoDS_Shape& part : myPossibleLosses)
+            if (!kept.Contains(part) && !myResult.history->IsRecorded(part))
+                myResult.history->Remove(part);
+    }
+
+    TopoDS_Shape myShape;
+    double myTolerance;
+    bool myParallel;
+    Base_ProgressScope& myProgress;
+
+    std::vector<TopoDS_Face> myFaces;
+    std::vector<Handle(Geom_Surface)> mySurfaces;
+    std::vector<AlgoFix_FacePlan> myPlans;
+    AlgoFix_ShellFixer::ConeVolumes myVolumes;
+    AlgoFix_Shapes myPossibleLosses;
+    AlgoFix_Result myResult;
+};
+
+} // namespace
+
+AlgoFix_Result FixShape(const TopoDS_Shape& shape, double tolerance, bool parallel, Base_ProgressScope& progress)
+{
+    if (shape.IsNull())
+        return {{}, new BRepTools_ReShape, {}};
+
+    tolerance = tolerance > Precision::Confusion() ? std::min(tolerance, kLargestTolerance) : Precision::Confusion();
+    try {
+        return Repair(shape, tolerance, parallel, progress).Run();
+    } catch (const Standard_Failure&) {
+        return {{}, new BRepTools_ReShape, {"The body is too damaged to be repaired and has been left out"}};
+    }
+}
+
+} // namespace orvek::internal

@@ -1,0 +1,262 @@
+#include <AlgoFix/AlgoFix_Shells.hpp>
+
+#include <BRepBndLib.hxx>
+#include <BRepGProp.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace orvek::internal {
+namespace {
+
+using namespace AlgoFix_Topology;
+
+//! Which faces of a shell meet at which edges.
+class Adjacency
+{
+public:
+    struct Use
+    {
+        std::size_t face = 0;
+        bool reversed = false;
+        std::size_t next = 0; //!< the uses of one edge form a ring
+    };
+
+    explicit Adjacency(const AlgoFix_Shapes& faces)
+    {
+        std::unordered_map<const TopoDS_TShape*, std::size_t> firstUses;
+        firstUses.reserve(3 * faces.size());
+        for (std::size_t face = 0; face < faces.size(); ++face) {
+            starts.push_back(uses.size());
+            for (TopoDS_Iterator wire(faces[face], true, false); wire.More(); wire.Next())
+                for (TopoDS_Iterator edge(wire.Value(), true, false); edge.More(); edge.Next()) {
+                    if (BRep_Tool::Degenerated(TopoDS::Edge(edge.Value())))
+                        continue;
+                    const std::size_t use = uses.size();
+                    const std::size_t first = firstUses.try_emplace(edge.Value().TShape().get(), use).first->second;
+                    uses.push_back({face, edge.Value().Orientation() == TopAbs_REVERSED, use});
+                    std::swap(uses[use].next, uses[first].next);
+                }
+        }
+        starts.push_back(uses.size());
+    }
+
+    std::vector<Use> uses;
+    std::vector<std::size_t> starts; //!< where each face's uses begin, then where the last one's end
+};
+
+//! A walk from face to face that notes which faces disagree with the first.
+struct Walk
+{
+    explicit Walk(const AlgoFix_Shapes& faces) : adjacency(faces), isSeen(faces.size()), isFlipped(faces.size()) {}
+
+    //! Returns the faces that are connected to the given one.
+    std::vector<std::size_t> From(std::size_t start)
+    {
+        isClosed = true;
+        isSeen[start] = true;
+        std::vector<std::size_t> reached = {start};
+        for (std::size_t i = 0; i < reached.size(); ++i)
+            for (std::size_t use = adjacency.starts[reached[i]]; use < adjacency.starts[reached[i] + 1]; ++use)
+                Cross(use, reached);
+        return reached;
+    }
+
+    void Cross(std::size_t use, std::vector<std::size_t>& reached)
+    {
+        const Adjacency::Use& here = adjacency.uses[use];
+        const Adjacency::Use& there = adjacency.uses[here.next];
+        if (here.next == use) {
+            isClosed = false;
+            return;
+        }
+        // An edge of more than two faces says nothing about their sides.
+        const bool isManifold = there.next == use;
+        const bool flip = isFlipped[here.face] != (isManifold && here.reversed == there.reversed);
+        if (!isSeen[there.face]) {
+            isSeen[there.face] = true;
+            isFlipped[there.face] = flip;
+            reached.push_back(there.face);
+        } else if (isManifold && isFlipped[there.face] != flip) {
+            isOneSided = true;
+        }
+    }
+
+    Adjacency adjacency;
+    std::vector<bool> isSeen, isFlipped;
+    bool isClosed = true;
+    bool isOneSided = false;
+};
+
+Bnd_Box Box(const TopoDS_Shape& shape)
+{
+    Bnd_Box box;
+    BRepBndLib::Add(shape, box);
+    return box;
+}
+
+bool Encloses(const Bnd_Box& outer, const Bnd_Box& inner)
+{
+    return !inner.IsVoid() && !inner.IsOpen() && !outer.IsOut(inner.CornerMin()) && !outer.IsOut(inner.CornerMax());
+}
+
+} // namespace
+
+AlgoFix_Shapes AlgoFix_ShellFixer::Fix(const TopoDS_Shape& shape)
+{
+    if (shape.ShapeType() > TopAbs_FACE)
+        return {shape};
+
+    if (shape.ShapeType() != TopAbs_FACE && myDone.insert(shape.TShape().get()).second) {
+        const TopoDS_Shape forward = shape.Oriented(TopAbs_FORWARD);
+        if (shape.ShapeType() == TopAbs_SHELL)
+            MakeShells(forward, Components(forward));
+        else
+            Record(myHistory, forward, shape.ShapeType() == TopAbs_SOLID ? FixSolid(forward) : FixCompound(forward));
+    }
+    return Pieces(myHistory, shape);
+}
+
+AlgoFix_Shapes AlgoFix_ShellFixer::FixCompound(const TopoDS_Shape& compound)
+{
+    AlgoFix_Shapes children;
+    for (const TopoDS_Shape& child : Children(compound))
+        for (const TopoDS_Shape& piece : Fix(child))
+            children.push_back(piece);
+    SetChildren(compound, children);
+    return children.empty() ? AlgoFix_Shapes() : AlgoFix_Shapes{compound};
+}
+
+std::vector<AlgoFix_ShellFixer::Component> AlgoFix_ShellFixer::Components(const TopoDS_Shape& shell)
+{
+    AlgoFix_Shapes faces;
+    std::unordered_set<const TopoDS_TShape*> listed;
+    for (const TopoDS_Shape& face : Children(shell))
+        for (const TopoDS_Shape& piece : Pieces(myHistory, face))
+            if (listed.insert(piece.TShape().get()).second)
+                faces.push_back(piece);
+
+    Walk walk(faces);
+    std::vector<Component> components;
+    for (std::size_t start = 0; start < faces.size(); ++start) {
+        if (walk.isSeen[start])
+            continue;
+        std::vector<std::size_t> members = walk.From(start);
+        std::sort(members.begin(), members.end());
+        const auto flipped =
+            std::count_if(members.begin(), members.end(), [&](std::size_t i) { return walk.isFlipped[i]; });
+        const bool majority = 2 * static_cast<std::size_t>(flipped) > members.size();
+
+        Component& component = components.emplace_back();
+        component.isClosed = walk.isClosed;
+        for (const std::size_t i : members)
+            component.faces.push_back(walk.isFlipped[i] == majority ? faces[i] : faces[i].Reversed());
+    }
+    myFoundOneSidedShell = myFoundOneSidedShell || walk.isOneSided;
+    return components;
+}
+
+AlgoFix_Shapes AlgoFix_ShellFixer::MakeShells(const TopoDS_Shape& shell, const std::vector<Component>& components)
+{
+    AlgoFix_Shapes shells;
+    for (const Component& component : components) {
+        shells.push_back(shells.empty() ? shell : shell.EmptyCopied());
+        SetChildren(shells.back(), component.faces);
+        shells.back().Closed(component.isClosed);
+    }
+    Record(myHistory, shell, shells);
+    return shells;
+}
+
+//! Returns the volume that the faces enclosed as they were.
+double AlgoFix_ShellFixer::TurnOutwards(Component& component) const
+{
+    double volume = 0.0;
+    for (const TopoDS_Shape& face : component.faces) {
+        const auto known = myVolumes.find(face.TShape().get());
+        const double cone = known == myVolumes.end() ? std::numeric_limits<double>::quiet_NaN() : known->second;
+        volume += face.Orientation() == TopAbs_REVERSED ? -cone : cone;
+    }
+    if (volume > 0.0)
+        return volume;
+
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(Bundle(component.faces), properties);
+    if (properties.Mass() < 0.0)
+        for (TopoDS_Shape& face : component.faces)
+            face.Reverse();
+    return properties.Mass();
+}
+
+AlgoFix_Shapes AlgoFix_ShellFixer::FixSolid(const TopoDS_Shape& solid)
+{
+    struct Shell
+    {
+        TopoDS_Shape shape;
+        double volume = 0.0;
+        bool isVoid = false;
+    };
+    std::vector<Shell> shells;
+    for (const TopoDS_Shape& child : Children(solid)) {
+        if (child.ShapeType() != TopAbs_SHELL || !myDone.insert(child.TShape().get()).second)
+            continue;
+
+        std::vector<Component> components = Components(child);
+        std::vector<double> volumes;
+        if (std::all_of(components.begin(), components.end(), [](const Component& one) { return one.isClosed; })) {
+            for (Component& component : components)
+                volumes.push_back(TurnOutwards(component));
+        } else {
+            // The pieces of a broken skin belong together.
+            myFoundOpenSolid = true;
+            for (std::size_t i = 1; i < components.size(); ++i)
+                components[0].faces.insert(components[0].faces.end(), components[i].faces.begin(),
+                                           components[i].faces.end());
+            components.resize(1);
+            components[0].isClosed = false;
+            volumes.push_back(0.0);
+        }
+
+        const bool isVoid = !shells.empty();
+        const AlgoFix_Shapes made = MakeShells(child.Oriented(TopAbs_FORWARD), components);
+        for (std::size_t i = 0; i < made.size(); ++i)
+            shells.push_back({made[i], volumes[i], isVoid});
+    }
+    if (shells.empty())
+        return {};
+
+    // Of an outer shell in pieces, one that faces the other way inside the largest is a void; the others are bodies.
+    const auto outer = std::max_element(shells.begin(), shells.end(), [](const Shell& one, const Shell& other) {
+        return !other.isVoid && std::abs(one.volume) < std::abs(other.volume);
+    });
+    AlgoFix_Shapes own = {outer->shape};
+    AlgoFix_Shapes solids = {solid};
+    Bnd_Box outerBox;
+    for (Shell& shell : shells) {
+        if (&shell == &*outer)
+            continue;
+        if (!shell.isVoid && shell.volume * outer->volume < 0.0) {
+            if (outerBox.IsVoid())
+                outerBox = Box(outer->shape);
+            shell.isVoid = Encloses(outerBox, Box(shell.shape));
+        }
+        if (shell.isVoid) {
+            own.push_back(shell.shape.Reversed());
+        } else {
+            solids.push_back(solid.EmptyCopied());
+            SetChildren(solids.back(), {shell.shape});
+        }
+    }
+    SetChildren(solid, own);
+    return solids;
+}
+
+} // namespace orvek::internal

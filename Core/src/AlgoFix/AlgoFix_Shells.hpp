@@ -1,0 +1,50 @@
+#pragma once
+
+#include <AlgoFix/AlgoFix_Topology.hpp>
+
+#include <unordered_map>
+#include <unordered_set>
+
+namespace orvek::internal {
+
+//! Puts the repaired faces into their shells, solids and compounds, and orients them: neighbouring faces alike, the
+//! outer shell of a solid outwards and its voids inwards. A shell that falls into pieces becomes several.
+class AlgoFix_ShellFixer
+{
+public:
+    //! Estimates of the volume that each forward face spans with one apex. They settle the orientation of sound solids
+    //! cheaply; a solid is turned inside out only after a proper integration.
+    using ConeVolumes = std::unordered_map<const TopoDS_TShape*, double>;
+
+    //! \param history tells what became of the faces, and receives what becomes of their parents.
+    AlgoFix_ShellFixer(BRepTools_ReShape& history, const ConeVolumes& volumes) : myHistory(history), myVolumes(volumes)
+    {
+    }
+
+    //! What stands for the shape, oriented like it.
+    AlgoFix_Shapes Fix(const TopoDS_Shape& shape);
+
+    bool FoundOpenSolid() const { return myFoundOpenSolid; }
+    bool FoundOneSidedShell() const { return myFoundOneSidedShell; }
+
+private:
+    struct Component
+    {
+        AlgoFix_Shapes faces;
+        bool isClosed = true;
+    };
+
+    std::vector<Component> Components(const TopoDS_Shape& shell);
+    AlgoFix_Shapes MakeShells(const TopoDS_Shape& shell, const std::vector<Component>& components);
+    double TurnOutwards(Component& component) const;
+    AlgoFix_Shapes FixSolid(const TopoDS_Shape& solid);
+    AlgoFix_Shapes FixCompound(const TopoDS_Shape& compound);
+
+    BRepTools_ReShape& myHistory;
+    const ConeVolumes& myVolumes;
+    std::unordered_set<const TopoDS_TShape*> myDone;
+    bool myFoundOpenSolid = false;
+    bool myFoundOneSidedShell = false;
+};
+
+} // namespace orvek::internal

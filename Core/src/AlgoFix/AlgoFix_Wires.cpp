@@ -1,0 +1,177 @@
+#include <AlgoFix/AlgoFix_Wires.hpp>
+
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <TopExp.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace orvek::internal {
+namespace {
+
+using Coedges = std::vector<AlgoFix_Coedge>;
+
+//! Beyond this, a double no longer resolves a thousandth of a millimetre.
+constexpr double kLargestValue = 1e12;
+
+bool IsUsable(const gp_Pnt& point)
+{
+    return point.XYZ().SquareModulus() < kLargestValue * kLargestValue;
+}
+
+//! Completes a coedge that has its edge and curve. False when the edge is damaged.
+bool ReadEnds(AlgoFix_Coedge& coedge)
+{
+    TopExp::Vertices(coedge.edge, coedge.ends[0].vertex, coedge.ends[1].vertex);
+    for (AlgoFix_Coedge::End& end : coedge.ends) {
+        if (end.vertex.IsNull() || !(std::abs(end.parameter) < kLargestValue))
+            return false;
+        const gp_Pnt point = BRep_Tool::Pnt(end.vertex);
+        end.gap = point.Distance(coedge.curve->Value(end.parameter));
+        if (!IsUsable(point) || !(end.gap < kLargestValue))
+            return false;
+    }
+    return coedge.ends[0].parameter < coedge.ends[1].parameter;
+}
+
+bool IsCycle(const Coedges& coedges)
+{
+    const AlgoFix_Coedge* previous = &coedges.back();
+    for (const AlgoFix_Coedge& coedge : coedges) {
+        if (!previous->Exit().vertex.IsSame(coedge.Entry().vertex))
+            return false;
+        previous = &coedge;
+    }
+    return true;
+}
+
+//! Strings up coedges that come in any order, turning round those that point the wrong way.
+class Chainer
+{
+public:
+    explicit Chainer(Coedges& coedges) : myCoedges(coedges), myTaken(coedges.size())
+    {
+        for (std::size_t i = coedges.size(); i-- > 0;)
+            for (const AlgoFix_Coedge::End& end : coedges[i].ends)
+                myAtVertex[end.vertex.TShape().get()].push_back(i);
+    }
+
+    //! False when a chain does not close.
+    bool MakeLoops(std::vector<AlgoFix_Loop>& loops)
+    {
+        for (std::size_t start = 0; start < myCoedges.size(); ++start) {
+            if (myTaken[start])
+                continue;
+            Coedges& chain = loops.emplace_back().coedges;
+            for (std::size_t next = start; next != kNone; next = Successor(chain)) {
+                myTaken[next] = true;
+                chain.push_back(myCoedges[next]);
+            }
+            if (!IsCycle(chain))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kMaxChoices = 8;
+
+    //! At a fork, a closed edge goes first and the way back last, or the chain would close before it is complete.
+    std::size_t Successor(const Coedges& chain)
+    {
+        const TopoDS_Vertex& vertex = chain.back().Exit().vertex;
+        std::vector<std::size_t>& choices = myAtVertex[vertex.TShape().get()];
+        while (!choices.empty() && myTaken[choices.back()])
+            choices.pop_back();
+
+        std::size_t best = kNone;
+        int bestCost = 0;
+        for (std::size_t i = 0; i < std::min(choices.size(), kMaxChoices); ++i) {
+            const std::size_t index = choices[choices.size() - 1 - i];
+            const AlgoFix_Coedge& choice = myCoedges[index];
+            const int cost = !choice.Entry().vertex.IsSame(vertex) ? 3
+                             : choice.IsOpposite(chain.back())     ? 2
+                                                                   : !choice.Exit().vertex.IsSame(vertex);
+            if (!myTaken[index] && (best == kNone || cost < bestCost)) {
+                best = index;
+                bestCost = cost;
+            }
+        }
+        if (best != kNone && bestCost == 3)
+            myCoedges[best].reversed = !myCoedges[best].reversed;
+        return best;
+    }
+
+    Coedges& myCoedges;
+    std::vector<bool> myTaken;
+    std::unordered_map<const TopoDS_TShape*, std::vector<std::size_t>> myAtVertex;
+};
+
+Coedges ReadWire(const TopoDS_Shape& wire, int index, AlgoFix_Wires& wires)
+{
+    Coedges coedges;
+    coedges.reserve(static_cast<std::size_t>(wire.NbChildren()));
+    for (TopoDS_Iterator edges(wire); edges.More(); edges.Next()) {
+        AlgoFix_Coedge coedge;
+        coedge.edge = TopoDS::Edge(edges.Value().Oriented(TopAbs_FORWARD));
+        coedge.reversed = edges.Value().Orientation() == TopAbs_REVERSED;
+        coedge.wire = index;
+        coedge.curve = BRep_Tool::Curve(coedge.edge, coedge.ends[0].parameter, coedge.ends[1].parameter);
+        if (!coedge.curve) {
+            const TopoDS_Vertex vertex = TopExp::FirstVertex(coedge.edge);
+            if (!vertex.IsNull() && IsUsable(BRep_Tool::Pnt(vertex)))
+                wires.loneVertices.push_back(vertex);
+        } else if (ReadEnds(coedge)) {
+            coedges.push_back(std::move(coedge));
+        } else {
+            wires.isDamaged = true;
+        }
+    }
+    // A reversed wire lists its edges from last to first.
+    if (wire.Orientation() == TopAbs_REVERSED)
+        std::reverse(coedges.begin(), coedges.end());
+    return coedges;
+}
+
+bool AddLoops(Coedges coedges, std::vector<AlgoFix_Loop>& loops)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (IsCycle(coedges)) {
+            loops.emplace_back().coedges = std::move(coedges);
+            return true;
+        }
+        std::reverse(coedges.begin(), coedges.end());
+    }
+    return Chainer(coedges).MakeLoops(loops);
+}
+
+} // namespace
+
+AlgoFix_Wires::AlgoFix_Wires(const TopoDS_Face& face)
+{
+    int index = 0;
+    for (TopoDS_Iterator wires(face); wires.More(); wires.Next(), ++index) {
+        if (wires.Value().ShapeType() != TopAbs_WIRE)
+            continue;
+        Coedges coedges = ReadWire(wires.Value(), index, *this);
+        if (!coedges.empty() && !AddLoops(std::move(coedges), loops))
+            isOpen = true;
+    }
+
+    Bnd_Box box;
+    for (const AlgoFix_Loop& loop : loops)
+        for (const AlgoFix_Coedge& coedge : loop.coedges) {
+            probes.push_back(coedge.curve->Value(coedge.Parameter(0.5)));
+            isDamaged = isDamaged || !IsUsable(probes.back());
+            box.Add(probes.back());
+            box.Add(BRep_Tool::Pnt(coedge.Entry().vertex));
+        }
+    size = std::sqrt(box.SquareExtent());
+}
+
+} // namespace orvek::internal

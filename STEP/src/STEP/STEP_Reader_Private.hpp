@@ -5,6 +5,9 @@
 
 namespace orvek::internal {
 
+class STEPBase_ExternalReferencesRepository;
+class STEPBase_Model;
+
 //! The work behind STEP_Reader.
 class STEP_Reader_Private : public Base_Reader_Private
 {
@@ -20,7 +23,12 @@ public:
     STEP_ReaderParameters& Parameters() override { return myParameters; }
 
 private:
+    std::shared_ptr<const STEPBase_Model> Parse(const Base_UTF16String& path, const std::shared_ptr<Base_RWInfo>& info);
+    std::shared_ptr<const STEPBase_Model> ParseReferencedFile(const Base_UTF16String& path);
+
     STEP_ReaderParameters myParameters;
+    //! All that the last successful read has left: paths, entities and their indexes. Null before the first one.
+    std::shared_ptr<const STEPBase_ExternalReferencesRepository> myRepository;
 };
 
 } // namespace orvek::internal

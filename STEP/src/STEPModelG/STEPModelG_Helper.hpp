@@ -8,7 +8,8 @@
 
 namespace orvek {
 class ModelData_Model;
-}
+class ModelData_SceneGraphElement;
+} // namespace orvek
 
 namespace orvek::internal {
 
@@ -33,6 +34,9 @@ public:
     //! whether the layer is visible. Layers get their members later, when the bodies are converted.
     static void ConvertLayers(const std::vector<std::shared_ptr<const STEPModelG_StructuredModel>>& models,
                               ModelData_Model& model, STEPBase_TransferContext& context);
+
+    //! Gives an element the property that names the file which holds it.
+    static void AddFileProperty(ModelData_SceneGraphElement& element, const Base_UTF16String& path);
 
     //! What a mapped item places; null when the item is incomplete.
     static boost::intrusive_ptr<STEPSchema_Representation> MappedRepresentation(const STEPSchema_MappedItem& item)

@@ -1,0 +1,62 @@
+#include <STEPModelG/STEPModelG_SubshapeAttributeConverter.hpp>
+
+#include <Base/Base_ReaderParameters.hpp>
+#include <ModelData/ModelData_Appearance.hpp>
+#include <STEPBase/STEPBase_TransferContext.hpp>
+#include <STEPG/STEPG_Helper.hpp>
+#include <STEPModelG/STEPModelG_Helper.hpp>
+
+namespace orvek::internal {
+
+namespace {
+
+bool IsSubshape(const STEPSchema_RepresentationItem* item)
+{
+    return STEPModelG_Helper::IsAnyOf<STEPSchema_Edge, STEPSchema_VertexPoint, STEPSchema_Path, STEPSchema_FaceBound,
+                                      STEPSchema_Face, STEPSchema_ConnectedFaceSet, STEPSchema_ConnectedEdgeSet,
+                                      STEPSchema_CurveBoundedSurface, STEPSchema_CompositeCurve>(item);
+}
+
+} // namespace
+
+void STEPModelG_SubshapeAttributeConverter::Convert(const STEPModelG_BodyTopology::Items& topology, bool colorsBody)
+{
+    for (const auto* item : topology) {
+        if (item == topology.front())
+            Convert(*item, colorsBody);
+        else if (IsSubshape(item))
+            Convert(*item, true);
+    }
+}
+
+void STEPModelG_SubshapeAttributeConverter::Convert(const STEPSchema_RepresentationItem& item, bool isColorAllowed)
+{
+    myModifier.SetSource(item);
+    if ((myMask & Base_ReaderParameters::Names) && !item.name.empty())
+        myModifier.SetName(item.name);
+    if ((myMask & Base_ReaderParameters::Colors) && isColorAllowed)
+        ConvertColor(item);
+    if (myMask & Base_ReaderParameters::Layers)
+        ConvertLayers(item);
+}
+
+void STEPModelG_SubshapeAttributeConverter::ConvertColor(const STEPSchema_RepresentationItem& item)
+{
+    const auto* style = myStructuredModel.StyledItem(item);
+    ModelData_Color color;
+    if (style && STEPG_Helper::FindAndConvertColor(*style, color))
+        myModifier.SetAppearance(ModelData_Appearance(color), myAppearances);
+}
+
+void STEPModelG_SubshapeAttributeConverter::ConvertLayers(const STEPSchema_RepresentationItem& item)
+{
+    std::vector<ModelData_Layer> layers;
+    for (const auto& assignment : STEPModelG_StructuredModel::Find(myStructuredModel.myItemLayers, item)) {
+        if (const auto layer = myTransferContext.layers.find(assignment->name); layer != myTransferContext.layers.end())
+            layers.push_back(layer->second);
+    }
+    if (!layers.empty())
+        myModifier.SetLayers(layers);
+}
+
+} // namespace orvek::internal

@@ -5,7 +5,11 @@
 
 namespace orvek::internal {
 
-//! The work behind STEP_Writer.
+class STEPModelWG_FileTree;
+class STEPWG_ModelBuilder;
+
+//! The work behind STEP_Writer. Transfer turns a model into one entity graph per file; WriteFile numbers and prints
+//! them.
 class STEP_Writer_Private : public Base_Writer_Private
 {
 public:
@@ -20,7 +24,12 @@ public:
     STEP_WriterParameters& Parameters() override { return myParameters; }
 
 private:
+    template <class Target>
+    bool WriteOneFile(const STEPWG_ModelBuilder& file, Target& target, const Base_ProgressStatus& status);
+
     STEP_WriterParameters myParameters;
+    //! The result of the last transfer that succeeded.
+    std::shared_ptr<STEPModelWG_FileTree> myFiles;
 };
 
 } // namespace orvek::internal

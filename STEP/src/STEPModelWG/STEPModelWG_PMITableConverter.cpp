@@ -1,0 +1,171 @@
+#include <STEPModelWG/STEPModelWG_PMITableConverter.hpp>
+
+#include <STEPModelWG/STEPModelWG_PMIGraphicalElementConverter.hpp>
+#include <STEPModelWG/STEPModelWG_PMILinks.hpp>
+#include <STEPModelWG/STEPModelWG_PMISemanticConverter.hpp>
+
+#include <Precision.hxx>
+#include <gp_Ax2.hxx>
+
+#include <cmath>
+
+namespace orvek::internal {
+namespace {
+
+using namespace STEPModelWG;
+using Converter = STEPModelWG_PMITableConverter;
+
+//! The frame at the camera's target whose z axis points at the eye and whose y axis points up. What the camera leaves
+//! open is chosen.
+gp_Ax2 ViewFrame(const ModelData_PMICamera& camera)
+{
+    const gp_Dir& up = camera.UpDirection();
+    const gp_XYZ sight = camera.Location().XYZ() - camera.TargetPoint().XYZ();
+    const double distance = sight.Modulus();
+    const bool hasSight = distance > Precision::Confusion() && std::isfinite(distance);
+    const gp_Dir toEye = hasSight ? gp_Dir(sight) : gp_Ax2(gp::Origin(), up).XDirection();
+
+    constexpr double kParallel = 1e-9;
+    if (up.IsParallel(toEye, kParallel))
+        return {camera.TargetPoint(), toEye};
+    return {camera.TargetPoint(), toEye, up.Crossed(toEye)};
+}
+
+auto CreateCameraModel(const ModelData_PMICamera& camera, double unitCoef)
+{
+    const auto frame = STEPWG_Helper::CreateAxis2Placement3d(ViewFrame(camera), unitCoef);
+    const auto windowFrame = STEPSchema_Axis2Placement3d::Create();
+    windowFrame->location = frame->location;
+    windowFrame->axis = frame->axis;
+    windowFrame->ref_direction = frame->ref_direction;
+
+    const auto volume = STEPSchema_ViewVolume::Create();
+    volume->projection_type = STEPSchema_CentralOrParallel::PARALLEL;
+    volume->projection_point = STEPWG_Helper::CreateCartesianPoint(camera.Location().XYZ(), unitCoef);
+    volume->view_window = STEPSchema_PlanarBox::Create();
+    volume->view_window->placement = windowFrame;
+
+    auto model = STEPSchema_CameraModelD3::Create();
+    model->view_reference_system = frame;
+    model->perspective_of_volume = volume;
+    return model;
+}
+
+auto CreateAnnotationPlane(const ModelData_Plane& plane, const STEPSchema_AnnotationPlaneElement& annotation,
+                           double unitCoef)
+{
+    const auto surface = STEPSchema_Plane::Create();
+    surface->position = STEPWG_Helper::CreateAxis2Placement3d(plane.Position().Ax2(), unitCoef);
+
+    auto annotationPlane = STEPSchema_AnnotationPlane::Create();
+    annotationPlane->item = surface;
+    annotationPlane->elements.emplace(1, annotation);
+    return annotationPlane;
+}
+
+} // namespace
+
+Converter::STEPModelWG_PMITableConverter(const ModelData_PMITable& table, const STEPModelWG_ProductContext& product,
+                                         const STEPModelWG_PMIContext& context)
+    : myTable(table), myProduct(product), myContext(context),
+      myMainModel(CreateDraughtingModel({CreateMappedItem(product.skeleton.mainRepresentation)}))
+{
+}
+
+STEPModelWG_Entities Converter::ConvertPMIData()
+{
+    STEPModelWG_PMISemanticConverter semantics(myProduct, myMainModel);
+    for (const ModelData_PMIData& data : ModelData_PMITable::PMIDataIterator(myTable)) {
+        if (myProduct.status.WasCanceled())
+            return {};
+        const Item annotation = data.GraphicalElement().IsNull() ? nullptr : ConvertPMIGraphicalElement(data);
+        if (myProduct.IsAP242())
+            semantics.ConvertPMISemanticElement(data, annotation, myContext.ShapeItems(myProduct.element, data));
+    }
+
+    ConvertViews();
+    Append(myEntities, semantics.Entities());
+    for (const ModelData_PMIData& data : ModelData_PMITable::PMIDataIterator(myTable))
+        LinkGraphicsToShape(data);
+    return std::move(myEntities);
+}
+
+// An element that several pieces of PMI share is drawn once.
+Converter::Item Converter::ConvertPMIGraphicalElement(const ModelData_PMIData& data)
+{
+    Item& annotation = myAnnotationOfElement[data.GraphicalElement()];
+    if (annotation)
+        return annotation;
+
+    annotation = STEPModelWG_PMIGraphicalElementConverter::CreateAnnotation(data, myProduct);
+    myAnnotations.push_back(annotation);
+    if (const ModelData_PMIPlane& plane = data.GraphicalElement().Plane(); plane.IsNull())
+        myAnnotationsWithoutPlane.push_back(annotation);
+    else
+        myMainModel->items.push_back(CreateAnnotationPlane(plane.Plane(), annotation, myProduct.parameters.UnitCoef()));
+    return annotation;
+}
+
+void Converter::ConvertViews()
+{
+    if (myTable.NumberOfSavedViews() == 0)
+        AddView(CreateDraughtingModel(myAnnotations));
+    for (const ModelData_PMISavedView& view : ModelData_PMITable::SavedViewIterator(myTable)) {
+        if (view.Camera().IsNull())
+            AddView(CreateDraughtingModel(myAnnotations));
+        else
+            ConvertSavedView(view);
+    }
+
+    // With neither a plane nor a view to hold it, an annotation would be in no model.
+    for (const Item& annotation : myAnnotationsWithoutPlane)
+        if (!myViewOfAnnotation.contains(annotation.get()))
+            myMainModel->items.push_back(annotation);
+}
+
+void Converter::ConvertSavedView(const ModelData_PMISavedView& view)
+{
+    const auto camera = CreateCameraModel(view.Camera(), myProduct.parameters.UnitCoef());
+    camera->name = view.Name().ToUTF8();
+
+    const auto model = CreateDraughtingModel({camera, CreateMappedItem(myProduct.skeleton.mainRepresentation)});
+    model->name = camera->name;
+    for (const ModelData_PMIGraphicalElement& element : ModelData_PMISavedView::GraphicalElementIterator(view))
+        if (const auto found = myAnnotationOfElement.find(element); found != myAnnotationOfElement.end())
+            model->items.push_back(found->second);
+    AddView(model);
+}
+
+void Converter::AddView(const DraughtingModel& model)
+{
+    for (const Item& item : model->items)
+        myViewOfAnnotation[item.get()] = model;
+
+    if (myProduct.IsAP242())
+        myEntities.push_back(
+            CreateRelationship<STEPSchema_MechanicalDesignAndDraughtingRelationship>(model, myMainModel));
+    else
+        myEntities.push_back(CreateRelationship<STEPSchema_RepresentationRelationship>(model, myMainModel));
+}
+
+Converter::DraughtingModel Converter::CreateDraughtingModel(STEPModelWG_Items items) const
+{
+    return CreateRepresentation<STEPSchema_DraughtingModel>(std::move(items), myProduct.representationContext);
+}
+
+void Converter::LinkGraphicsToShape(const ModelData_PMIData& data)
+{
+    if (data.GraphicalElement().IsNull())
+        return;
+
+    const Item& annotation = myAnnotationOfElement.at(data.GraphicalElement());
+    const auto view = myViewOfAnnotation.find(annotation.get());
+    const DraughtingModel& model = view != myViewOfAnnotation.end() ? view->second : myMainModel;
+    for (const STEPModelWG_PMIShapeItem& shape : myContext.ShapeItems(myProduct.element, data)) {
+        const auto aspect = CreateShapeAspect(myProduct, false);
+        myEntities.push_back(CreateUsage<STEPSchema_DraughtingModelItemAssociation>(aspect, model, annotation));
+        myEntities.push_back(CreateItemUsage(aspect, shape));
+    }
+}
+
+} // namespace orvek::internal

@@ -18,4 +18,11 @@ const STEP_ReaderParameters& STEP_Reader::Parameters() const
     return static_cast<STEP_Reader_Private&>(Private()).Parameters();
 }
 
+STEP_FileModelTools STEP_Reader::CreateFileModelTools() const
+{
+    STEP_FileModelTools tools;
+    tools.myRepository = static_cast<STEP_Reader_Private&>(Private()).Repository();
+    return tools;
+}
+
 } // namespace orvek

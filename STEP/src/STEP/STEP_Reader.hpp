@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Base/Base_Reader.hpp>
+#include <STEP/STEP_FileModelTools.hpp>
 #include <STEP/STEP_ReaderParameters.hpp>
 
 namespace orvek {
@@ -17,6 +18,9 @@ public:
 
     STEP_ReaderParameters& Parameters();
     const STEP_ReaderParameters& Parameters() const;
+
+    //! Tools for the file read last; empty ones when there is none.
+    STEP_FileModelTools CreateFileModelTools() const;
 };
 
 } // namespace orvek

@@ -1,12 +1,15 @@
 #include <STEP/STEP_Reader_Private.hpp>
 
+#include <Base/Base_Settings.hpp>
 #include <ModelG/ModelG_ReaderHelper.hpp>
 #include <P21RM/P21RM_Parser.hpp>
 #include <STEP/STEP_ReaderParametersImpl.hpp>
+#include <STEP/STEP_Settings.hpp>
 #include <STEPBase/STEPBase_Helper.hpp>
 #include <STEPBase/STEPBase_Model.hpp>
 #include <STEPBase/STEPBase_TransferContext.hpp>
 #include <STEPModelG/STEPModelG_Helper.hpp>
+#include <STEPModelG/STEPModelG_PartSaver.hpp>
 #include <STEPModelG/STEPModelG_ProductStructureConverter.hpp>
 
 namespace orvek::internal {
@@ -56,6 +59,9 @@ bool STEP_Reader_Private::Transfer(ModelData_Model& model)
 {
     if (!myRepository)
         return myInfo->Fail("No file has been read");
+
+    if (const auto folder = Base_Settings::Default().StringValue(STEP_Settings::kPartsFolder))
+        STEPModelG_PartSaver::SaveParts(*myRepository, *folder, myStatus);
 
     const auto files = myRepository->ExternalReferenceModels();
     const auto context = Base_MakeShared<STEPBase_TransferContext>();

@@ -22,12 +22,14 @@ public:
 
     STEP_ReaderParameters& Parameters() override { return myParameters; }
 
+    //! All that the last successful read has left: paths, entities and their indexes. Null before the first one.
+    const std::shared_ptr<const STEPBase_ExternalReferencesRepository>& Repository() const { return myRepository; }
+
 private:
     std::shared_ptr<const STEPBase_Model> Parse(const Base_UTF16String& path, const std::shared_ptr<Base_RWInfo>& info);
     std::shared_ptr<const STEPBase_Model> ParseReferencedFile(const Base_UTF16String& path);
 
     STEP_ReaderParameters myParameters;
-    //! All that the last successful read has left: paths, entities and their indexes. Null before the first one.
     std::shared_ptr<const STEPBase_ExternalReferencesRepository> myRepository;
 };
 

@@ -5,8 +5,11 @@
 #include <Base/Base_ImportErrorHelper.hpp>
 #include <Base/Base_Parallel.hpp>
 #include <Base/Base_ProgressScope.hpp>
+#include <Base/Base_Settings.hpp>
 #include <STEP/STEP_ReaderParametersImpl.hpp>
+#include <STEP/STEP_Settings.hpp>
 #include <STEPBase/STEPBase_ImportErrorSaver.hpp>
+#include <STEPG/STEPG_Dumps.hpp>
 #include <STEPG/STEPG_GeneratorBuilder.hpp>
 #include <STEPG/STEPG_Helper.hpp>
 #include <STEPModelG/STEPModelG_BodyTopology.hpp>
@@ -93,6 +96,7 @@ void BRepProvider::Feed(ModelData_BRepRepresentation& representation, Base_Progr
         Base_ProgressScope step(progress, 1);
         bodies[i] = ConvertItem(i, step);
     });
+    SaveFaultyFaces(bodies);
 
     for (const BodyResult& body : bodies) {
         if (body.shape.IsNull())
@@ -139,6 +143,19 @@ void BRepProvider::Repair(std::size_t index, BodyResult& body, Base_ProgressScop
 
     STEPBase_ImportErrorSaver saver(builder.info);
     Base_ImportErrorHelper::AddErrorsFromFixShape(repair, myItems[index], builder.name.ToExtendedString(), saver);
+}
+
+void BRepProvider::SaveFaultyFaces(const std::vector<BodyResult>& bodies) const
+{
+    const auto folder = Base_Settings::Default().StringValue(STEP_Settings::kFaultyFacesFolder);
+    if (!folder)
+        return;
+
+    STEPG_FaultyFaceSaver saver(*folder);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        if (bodies[i].generator)
+            saver.SaveFaultyFaces(*bodies[i].generator, *myBuilders[i]);
+    }
 }
 
 void BRepProvider::ConvertAttributes(const BodyResult& body, ModelData_BRepRepresentation& representation) const

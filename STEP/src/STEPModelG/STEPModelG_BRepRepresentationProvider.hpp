@@ -35,6 +35,7 @@ private:
 
     BodyResult ConvertItem(std::size_t index, Base_ProgressScope& progress) const;
     void Repair(std::size_t index, BodyResult& body, Base_ProgressScope& progress) const;
+    void SaveFaultyFaces(const std::vector<BodyResult>& bodies) const;
     void ConvertAttributes(const BodyResult& body, ModelData_BRepRepresentation& representation) const;
 
     std::shared_ptr<const STEPBase_TransferContext> myTransferContext;

@@ -37,7 +37,7 @@ public:
     //! Write meshes also for parts that have a B-rep, deriving one where there is none. The default is the format's.
     bool& WritePolyRepresentation() const;
 
-    //! Which of a part's meshes are written. Default: null, which takes all.
+    //! What is written of a part that has no B-rep, or whose mesh is asked for. Default: null, which takes its meshes.
     std::shared_ptr<ModelData_RepresentationSelector>& RepresentationSelector() const;
 
     const std::shared_ptr<internal::Base_WriterParametersImpl>& Impl() const { return myImpl; }

@@ -4,7 +4,11 @@
 
 namespace orvek::internal {
 
-struct P21Base_ExportModel::Numbers : boost::unordered_flat_map<const P21Schema_BaseEntity*, std::uint64_t>
+using EntityKey = const P21Schema_BaseEntity*;
+
+struct P21Base_ExportModel::Numbers
+    : boost::unordered_flat_map<EntityKey, std::uint64_t, boost::hash<EntityKey>, std::equal_to<EntityKey>,
+                                Base_Allocator<std::pair<const EntityKey, std::uint64_t>>>
 {
 };
 

@@ -2,6 +2,8 @@
 
 #include "Geometry.hpp"
 
+#include <ModelData/ModelData_PMITable.hpp>
+
 #include <OSD_Parallel.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -69,6 +71,32 @@ std::size_t CountColours(const std::vector<ModelData_Part>& parts)
     return colours.size();
 }
 
+struct PMICounts
+{
+    explicit PMICounts(const Elements& elements)
+    {
+        for (const ModelData_Part& part : elements.parts)
+            Add(part.PMI());
+        for (const ModelData_Assembly& assembly : elements.assemblies)
+            Add(assembly.PMI());
+    }
+
+    void Add(const ModelData_PMITable& table)
+    {
+        for (const ModelData_PMIData& data : ModelData_PMITable::PMIDataIterator(table)) {
+            annotations += !data.GraphicalElement().IsNull();
+            for (const auto& component : ModelData_PMISemanticElement::ComponentIterator(data.SemanticElement())) {
+                dimensions += component.TypeId() == ModelData_PMIDimensionComponent::GetTypeId();
+                tolerances += component.TypeId() == ModelData_PMIGeometricToleranceComponent::GetTypeId();
+            }
+        }
+    }
+
+    std::size_t annotations = 0;
+    std::size_t dimensions = 0;
+    std::size_t tolerances = 0;
+};
+
 //! Looks at each part once, however often it is placed, and adds up from the bottom.
 Geometry TotalGeometry(const ModelData_Model& model, const Elements& elements, bool measure, bool parallel)
 {
@@ -101,13 +129,17 @@ void PrintFigures(const ModelData_Model& model, bool measure, bool parallel, std
     Elements elements;
     model.Accept(elements);
     const Geometry total = TotalGeometry(model, elements, measure, parallel);
+    const PMICounts pmi(elements);
 
     out << "parts: " << elements.parts.size() << '\n'
         << "instances: " << elements.instances.size() << '\n'
         << "colours: " << CountColours(elements.parts) << '\n'
         << "solids: " << total.solids << '\n'
         << "faces: " << total.faces << '\n'
-        << "triangles: " << total.triangles << '\n';
+        << "triangles: " << total.triangles << '\n'
+        << "annotations: " << pmi.annotations << '\n'
+        << "dimensions: " << pmi.dimensions << '\n'
+        << "tolerances: " << pmi.tolerances << '\n';
     if (!measure)
         return;
 

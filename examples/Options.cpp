@@ -72,7 +72,7 @@ void PrintUsage(std::ostream& out)
 {
     out << "usage: step_convert [options] INPUT [OUTPUT]\n"
            "  --measure               also print validity, volume, area and centroid\n"
-           "  --tree                  print the product structure\n"
+           "  --tree                  print the product structure and the semantic PMI\n"
            "  --serial                use one thread only\n"
            "  --all-representations   read every B-rep representation of a part, not only the best\n"
            "  --schema ap214|ap242    the schema of OUTPUT (default: ap242)\n"

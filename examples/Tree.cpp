@@ -1,5 +1,7 @@
 #include "Tree.hpp"
 
+#include "PMIListing.hpp"
+
 #include <ostream>
 #include <unordered_set>
 
@@ -48,7 +50,21 @@ private:
         const bool isFirst = myPrinted.insert(product).second;
         BeginLine(kind, product);
         myOut << (isFirst ? "\n" : " (as above)\n");
+        if (isFirst)
+            PrintSemanticPMI(product.PMI());
         return isFirst;
+    }
+
+    void PrintSemanticPMI(const ModelData_PMITable& table)
+    {
+        for (const ModelData_PMIData& data : ModelData_PMITable::PMIDataIterator(table)) {
+            if (data.SemanticElement().IsNull())
+                continue;
+            myOut << Indent() << "  PMI";
+            if (!data.Name().IsEmpty())
+                myOut << " \"" << data.Name() << '"';
+            myOut << ": " << Describe(data.SemanticElement()) << '\n';
+        }
     }
 
     std::ostream& myOut;

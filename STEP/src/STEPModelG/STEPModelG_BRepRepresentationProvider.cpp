@@ -161,7 +161,7 @@ void BRepProvider::SaveFaultyFaces(const std::vector<BodyResult>& bodies) const
 void BRepProvider::ConvertAttributes(const BodyResult& body, ModelData_BRepRepresentation& representation) const
 {
     STEPModelG_SubshapeAttributeConverter converter({representation, *body.generator, body.history}, *myAppearances,
-                                                    *myStructuredModel, *myTransferContext,
+                                                    *myStructuredModel, myPMIContext.get(), *myTransferContext,
                                                     myParameters->SubshapeAttributes);
     converter.Convert(body.topology, myPerItemColor);
 }

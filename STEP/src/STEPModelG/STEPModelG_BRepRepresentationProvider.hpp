@@ -11,6 +11,7 @@ namespace orvek::internal {
 
 struct STEPBase_TransferContext;
 struct STEPG_GeneratorBuilder;
+class STEPModelG_PMIContext;
 
 //! Converts and repairs the bodies of a part when they are first needed, and gives their sub-shapes their attributes.
 //! Each body has a generator of its own, so bodies share no shapes. They are added in order, however they were made.
@@ -27,6 +28,9 @@ public:
     void AddBody(boost::intrusive_ptr<STEPSchema_RepresentationItem> item,
                  std::shared_ptr<const STEPG_GeneratorBuilder> builder);
 
+    //! Without a context, sub-shapes are linked to no PMI.
+    void SetPMIContext(std::shared_ptr<const STEPModelG_PMIContext> context) { myPMIContext = std::move(context); }
+
     using ModelData_BRepRepresentationImpl::Provider::Feed;
     void Feed(ModelData_BRepRepresentation& representation, Base_ProgressStatus& status) const override;
 
@@ -39,6 +43,7 @@ private:
     void ConvertAttributes(const BodyResult& body, ModelData_BRepRepresentation& representation) const;
 
     std::shared_ptr<const STEPBase_TransferContext> myTransferContext;
+    std::shared_ptr<const STEPModelG_PMIContext> myPMIContext;
     //! One per item.
     std::vector<std::shared_ptr<const STEPG_GeneratorBuilder>> myBuilders;
 };

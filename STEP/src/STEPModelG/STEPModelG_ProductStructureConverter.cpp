@@ -9,6 +9,7 @@
 #include <STEPModelG/STEPModelG_CommonStyle.hpp>
 #include <STEPModelG/STEPModelG_FacetedPolyRepresentationProvider.hpp>
 #include <STEPModelG/STEPModelG_Helper.hpp>
+#include <STEPModelG/STEPModelG_PMITableProvider.hpp>
 #include <STEPModelG/STEPModelG_PropertyTableProvider.hpp>
 #include <STEPModelG/STEPModelG_TessellatedPolyRepresentationProvider.hpp>
 
@@ -84,6 +85,8 @@ Converter::Element Converter::MapProduct(const STEPSchema_BaseEntity& product, c
 
     if (const auto* definition = STEPSchema_As<STEPSchema_ProductDefinition>(product)) {
         ConvertProperties(*definition, element);
+        if (myParameters->ReadPMI)
+            ConvertPMI(*definition, element, contents);
     }
     ElementFileNames.emplace_back(element, &CurrentFile());
     return element;
@@ -244,6 +247,26 @@ void Converter::ConvertProperties(const STEPSchema_ProductDefinition& product, E
     ModelData_PropertyTable table;
     table.AddProvider(Base_MakeShared<STEPModelG_PropertyTableProvider>(CurrentFile().model, product));
     element.AddProperties(table);
+}
+
+void Converter::ConvertPMI(const STEPSchema_ProductDefinition& product, Element& element, const Contents& contents)
+{
+    const auto& draughting = CurrentModel().DraughtingRepresentations(product);
+    if (draughting.empty() && CurrentModel().SemanticItems(product).empty())
+        return;
+
+    const auto units =
+        STEPModelG_ContextAnalyzer::Get(draughting.empty() ? nullptr : draughting.front()->context_of_items);
+    const auto provider = STEPModelG_PMITableProviderBuilder::Build(CurrentFile().model, product,
+                                                                    *CreateGeneratorBuilder(contents.name, units));
+    if (!provider)
+        return;
+
+    ModelData_PMITable table;
+    table.AddProvider(provider);
+    if (contents.brep)
+        contents.brep->SetPMIContext(provider->CreatePMIContext(table));
+    element.AddPMI(table);
 }
 
 } // namespace orvek::internal

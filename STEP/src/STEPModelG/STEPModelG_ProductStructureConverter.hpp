@@ -53,6 +53,7 @@ private:
     Element MakePart(const Base_UTF16String& name, const Contents& contents);
     Element MakeInstance(const Base_UTF16String& name, const std::optional<gp_Trsf>& placement);
     void ConvertProperties(const STEPSchema_ProductDefinition& product, Element& element);
+    void ConvertPMI(const STEPSchema_ProductDefinition& product, Element& element, const Contents& contents);
 
     std::shared_ptr<const STEP_ReaderParametersImpl> myParameters;
     std::shared_ptr<Base_RWInfo> myInfo;

@@ -3,6 +3,7 @@
 #include <STEPBase/STEPBase_EntityVisitor.hpp>
 #include <STEPBase/STEPBase_Model.hpp>
 #include <STEPModelG/STEPModelG_Helper.hpp>
+#include <STEPModelG/STEPModelG_PMICollector.hpp>
 #include <STEPModelG/STEPModelG_ShapeLinker.hpp>
 #include <STEPModelG/STEPModelG_UsageGraph.hpp>
 
@@ -245,9 +246,13 @@ STEPModelG_StructuredModelBuilder::Build(const std::shared_ptr<const STEPBase_Mo
     model->myEntities = entities;
 
     DataProviderVisitor visitor(*model);
-    for (const auto& entity : entities->Entities())
+    STEPModelG_PMICollector pmi(*model);
+    for (const auto& entity : entities->Entities()) {
         entity->Accept(visitor, true);
+        pmi.Record(*entity);
+    }
     visitor.Finish();
+    pmi.Finish();
     return model;
 }
 

@@ -5,6 +5,7 @@
 #include <STEPBase/STEPBase_TransferContext.hpp>
 #include <STEPG/STEPG_Helper.hpp>
 #include <STEPModelG/STEPModelG_Helper.hpp>
+#include <STEPModelG/STEPModelG_PMIContext.hpp>
 
 namespace orvek::internal {
 
@@ -38,6 +39,8 @@ void STEPModelG_SubshapeAttributeConverter::Convert(const STEPSchema_Representat
         ConvertColor(item);
     if (myMask & Base_ReaderParameters::Layers)
         ConvertLayers(item);
+    if ((myMask & Base_ReaderParameters::PMI) && myPMIContext)
+        ConvertPMI(item);
 }
 
 void STEPModelG_SubshapeAttributeConverter::ConvertColor(const STEPSchema_RepresentationItem& item)
@@ -57,6 +60,13 @@ void STEPModelG_SubshapeAttributeConverter::ConvertLayers(const STEPSchema_Repre
     }
     if (!layers.empty())
         myModifier.SetLayers(layers);
+}
+
+void STEPModelG_SubshapeAttributeConverter::ConvertPMI(const STEPSchema_RepresentationItem& item)
+{
+    const auto& associations = STEPModelG_StructuredModel::Find(myStructuredModel.myItemAssociations, item);
+    for (const ModelData_PMIData& data : myPMIContext->DataOf(associations))
+        myModifier.SetPMIData(data);
 }
 
 } // namespace orvek::internal

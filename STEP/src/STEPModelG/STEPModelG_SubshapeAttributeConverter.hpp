@@ -9,17 +9,19 @@
 namespace orvek::internal {
 
 struct STEPBase_TransferContext;
+class STEPModelG_PMIContext;
 
 //! Gives the shapes of one converted body the names, colours, layers and PMI of the entities they were made from.
 class STEPModelG_SubshapeAttributeConverter
 {
 public:
-    //! `mask` has the bits of Base_ReaderParameters::SubshapeAttributes.
+    //! `mask` has the bits of Base_ReaderParameters::SubshapeAttributes. `pmiContext` is null for a part without PMI.
     STEPModelG_SubshapeAttributeConverter(ModelG_SubshapeModifier modifier, ModelData_AppearanceRepository& appearances,
                                           const STEPModelG_StructuredModel& structuredModel,
+                                          const STEPModelG_PMIContext* pmiContext,
                                           const STEPBase_TransferContext& transferContext, std::uint32_t mask)
         : myModifier(std::move(modifier)), myAppearances(appearances), myStructuredModel(structuredModel),
-          myTransferContext(transferContext), myMask(mask)
+          myPMIContext(pmiContext), myTransferContext(transferContext), myMask(mask)
     {
     }
 
@@ -30,10 +32,12 @@ private:
     void Convert(const STEPSchema_RepresentationItem& item, bool isColorAllowed);
     void ConvertColor(const STEPSchema_RepresentationItem& item);
     void ConvertLayers(const STEPSchema_RepresentationItem& item);
+    void ConvertPMI(const STEPSchema_RepresentationItem& item);
 
     ModelG_SubshapeModifier myModifier;
     ModelData_AppearanceRepository& myAppearances;
     const STEPModelG_StructuredModel& myStructuredModel;
+    const STEPModelG_PMIContext* myPMIContext;
     const STEPBase_TransferContext& myTransferContext;
     std::uint32_t myMask;
 };

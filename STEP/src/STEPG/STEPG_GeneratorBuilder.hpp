@@ -23,7 +23,8 @@ struct STEPG_GeneratorBuilder
     double lengthCoefficient = 1.0;
     double angleCoefficient = 1.0;
 
-    //! The context's uncertainty in millimetres: how far an edge's vertices may lie from a p-curve that it takes.
+    //! The context's uncertainty in millimetres: how far an edge's vertices may lie from a p-curve that it takes,
+    //! and a trimming point from its curve.
     double pcurveTolerance = 1e-7;
 
     //! A new generator on each call. Safe from any thread.

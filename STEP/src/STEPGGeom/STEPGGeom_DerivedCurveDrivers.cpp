@@ -3,6 +3,7 @@
 #include <Algo/Algo_CurveOnSurfaceAdaptor.hpp>
 #include <Algo/Algo_Limits.hpp>
 #include <AlgoProject/AlgoProject_PointOnCurve.hpp>
+#include <STEPG/STEPG_GeneratorContext.hpp>
 #include <STEPGGeom/STEPGGeom_Helper.hpp>
 #include <STEPGGeom/STEPGGeom_Spaces.hpp>
 
@@ -35,20 +36,20 @@ opencascade::handle<typename Space::Curve> GetBasisCurve(const STEPG_Ref<Entity>
     return nullptr;
 }
 
-bool FindParameter(const Adaptor3d_Curve& curve, const gp_Pnt& point, double& parameter)
+//! A point lies on a curve when it is no further off than the file says that its points may be.
+bool FindParameter(const Handle(Geom_Curve) & curve, const gp_Pnt& point, double uncertainty, double& parameter)
 {
-    return AlgoProject_PointOnCurve::Perform(curve, point, Precision::Confusion(), parameter) <= Precision::Confusion();
+    return AlgoProject_PointOnCurve::Perform(GeomAdaptor_Curve(curve), point, Precision::Confusion(), parameter) <=
+           std::max(uncertainty, Precision::Confusion());
 }
 
-bool FindParameter(const Handle(Geom_Curve) & curve, const gp_Pnt& point, double& parameter)
-{
-    return FindParameter(GeomAdaptor_Curve(curve), point, parameter);
-}
-
-bool FindParameter(const Handle(Geom2d_Curve) & curve, const gp_Pnt2d& point, double& parameter)
+//! The uncertainty is a length, which says nothing about a parameter space.
+bool FindParameter(const Handle(Geom2d_Curve) & curve, const gp_Pnt2d& point, double, double& parameter)
 {
     const Algo_CurveOnSurfaceAdaptor inPlane(curve, new Geom_Plane(gp_Ax3()));
-    return FindParameter(inPlane, gp_Pnt(point.X(), point.Y(), 0.0), parameter);
+    const gp_Pnt lifted(point.X(), point.Y(), 0.0);
+    return AlgoProject_PointOnCurve::Perform(inPlane, lifted, Precision::Confusion(), parameter) <=
+           Precision::Confusion();
 }
 
 //! The first select of the preferred kind, else the first of all.
@@ -121,7 +122,7 @@ private:
         const auto* point = STEPSchema_As<STEPSchema_CartesianPoint>(select);
         typename Space::Point position;
         return point && STEPGGeom_Helper::ConvertPoint(*point, position, Space::Scale(myGenerator)) &&
-               FindParameter(myBasis, position, parameter);
+               FindParameter(myBasis, position, STEPG_GeneratorContext::Of(myGenerator).pcurveTolerance, parameter);
     }
 
     const STEPG_Ref<STEPSchema_TrimmedCurve>& myEntity;

@@ -114,6 +114,16 @@ TEST(Curves, ThePreferredKindOfTrimIsUsed)
     EXPECT_NEAR(file.Paste<BaseGGeom_Curve>(2)->Curve()->LastParameter(), M_PI, 1e-12);
 }
 
+TEST(Curves, ATrimmingPointMayBeOffByTheUncertainty)
+{
+    Conversion file("#1=TRIMMED_CURVE('',#2,(#90),(#3),.T.,.CARTESIAN.);#2=LINE('',#90,#96);" +
+                    Points(3, {"1.E-5,0.,1."}));
+    EXPECT_FALSE(file.Paste());
+    file.builder.pcurveTolerance = 1e-4;
+    file.generator = file.builder.Build();
+    EXPECT_TRUE(file.Paste());
+}
+
 TEST(Curves, AFullTurnSurvivesARoundedDegree)
 {
     const Conversion file("#1=TRIMMED_CURVE('',#2,(PARAMETER_VALUE(0.)),(PARAMETER_VALUE(360.)),.T.,.PARAMETER.);"

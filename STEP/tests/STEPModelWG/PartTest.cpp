@@ -1,0 +1,285 @@
+#include "Written.hpp"
+
+#include <ModelData/ModelData_IndexedTriangleSet.hpp>
+#include <ModelData/ModelData_PolyLineSet.hpp>
+#include <ModelData/ModelData_PropertyTable.hpp>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS.hxx>
+#include <gtest/gtest.h>
+
+namespace orvek::test {
+namespace {
+
+using namespace internal;
+using Parameters = STEP_WriterParameters;
+using Table = ModelData_PropertyTable;
+
+const ModelData_Appearance kRed(ModelData_Color(1, 0, 0));
+const ModelData_Appearance kGlass(ModelData_Color(0.25f, 0.5f, 0.75f, 0.5f));
+
+std::string Colour(const ModelData_Appearance& appearance)
+{
+    ModelData_Color color;
+    return appearance.ToColor(color) ? Numbers({color.R(), color.G(), color.B(), color.A()}) : "none";
+}
+
+double Real(const STEPSchema_MeasureValue& value)
+{
+    return STEPSchema_As<P21Schema_ValueEntity<double>>(value)->value;
+}
+
+//! Two triangles that form a square, and one without an area.
+ModelData_IndexedTriangleSet Square()
+{
+    const ModelData_Point points[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {20, 0, 0}};
+    const int indices[] = {0, 1, 2, 0, 1, 4, 0, 2, 3};
+    ModelData_IndexedTriangleSet square;
+    square.AddCoordinates(points, 5, indices, 9);
+    return square;
+}
+
+TEST(PartExport, BodiesOfOneKindNeedOneRepresentation)
+{
+    const Written written(ModelOf({Cube("Pin")}));
+    const auto representations = written.All<STEPSchema_ShapeRepresentation>();
+    ASSERT_EQ(representations.size(), 1u);
+    EXPECT_TRUE(STEPSchema_As<STEPSchema_AdvancedBrepShapeRepresentation>(representations[0]));
+    ASSERT_EQ(representations[0]->items.size(), 2u);
+    EXPECT_TRUE(STEPSchema_As<STEPSchema_Axis2Placement3d>(representations[0]->items[1]));
+    EXPECT_EQ(written.Count("PRESENTATION"), written.Count("REPRESENTATION"));
+}
+
+TEST(PartExport, MixedBodiesGetOneRepresentationPerKind)
+{
+    ModelData_Part part = Cube("Mixed");
+    ModelData_BRepRepresentation brep = part.BRepRepresentation();
+    brep.Add(BRepBuilderAPI_MakeVertex(gp_Pnt(1, 2, 3)).Shape());
+    brep.Add(BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, 20), gp_Pnt(5, 0, 20)).Shape());
+    brep.Add(Face(Cube("", 30), 1));
+    part.SetAppearance(kRed);
+
+    const Written written(ModelOf({part}));
+    std::vector<STEPSchema_ClassId> kinds;
+    for (const auto& relationship : written.All<STEPSchema_ShapeRepresentationRelationship>()) {
+        EXPECT_EQ(relationship->rep_1.Representation()->ClassId(), STEPSchema_ClassId::ShapeRepresentation);
+        EXPECT_EQ(relationship->rep_2.Representation()->items.size(), 1u);
+        kinds.push_back(relationship->rep_2.Representation()->ClassId());
+    }
+    EXPECT_EQ(kinds, (std::vector{STEPSchema_ClassId::AdvancedBrepShapeRepresentation,
+                                  STEPSchema_ClassId::ManifoldSurfaceShapeRepresentation,
+                                  STEPSchema_ClassId::EdgeBasedWireframeShapeRepresentation,
+                                  STEPSchema_ClassId::GeometricallyBoundedSurfaceShapeRepresentation}));
+    EXPECT_EQ(written.Count("=STYLED_ITEM("), 4u);
+    EXPECT_EQ(written.ReadPart().BRepRepresentation().Get().Size(), 4u);
+}
+
+TEST(PartExport, TheUncertaintyIsTheLargestToleranceInTheFilesUnit)
+{
+    const ModelData_Part part = Cube("Pin");
+    BRep_Builder().UpdateFace(TopoDS::Face(Face(part, 2)), 0.002);
+    const Written written(ModelOf({part, ModelData_Part("Empty")}), InUnit(Base_LengthUnit::Meters));
+
+    const auto uncertainties = written.All<STEPSchema_UncertaintyMeasureWithUnit>();
+    ASSERT_EQ(uncertainties.size(), 2u);
+    EXPECT_DOUBLE_EQ(Real(uncertainties[0]->value_component), 2e-6);
+    EXPECT_DOUBLE_EQ(Real(uncertainties[1]->value_component), 1e-10);
+    EXPECT_EQ(written.Count("(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT($,.METRE.))"), 1u);
+}
+
+TEST(PartExport, ColoursSurvive)
+{
+    ModelData_Part part = Cube("Pin");
+    part.SetAppearance(kRed);
+    part.BRepRepresentation().SetAppearance(Face(part, 0), kGlass);
+    ModelData_Part empty("Empty");
+    empty.SetAppearance(kGlass);
+
+    const Written written(ModelOf({part, empty}));
+    EXPECT_EQ(written.Count("=DRAUGHTING_PRE_DEFINED_COLOUR('red')"), 1u);
+    EXPECT_EQ(written.Count("=OVER_RIDING_STYLED_ITEM("), 1u);
+    EXPECT_EQ(written.Count("=MAPPED_ITEM("), 1u);
+
+    const ModelData_Part read = written.ReadPart();
+    EXPECT_EQ(Colour(read.Appearance()), "1 0 0 1");
+    for (const auto& [centre, face] : FacesByCentre(read))
+        EXPECT_EQ(Colour(read.BRepRepresentation().Appearance(face)), centre == "0 5 5" ? "0.25 0.5 0.75 0.5" : "none");
+}
+
+TEST(PartExport, LayersKeepTheirMembersEvenUnderOneName)
+{
+    ModelData_Part part = Cube("Pin");
+    ModelData_BRepRepresentation brep = part.BRepRepresentation();
+    part.AddToLayer(ModelData_Layer("whole"));
+    brep.AddToLayer(Face(part, 0), ModelData_Layer("twin"));
+    brep.AddToLayer(Face(part, 1), ModelData_Layer("twin"));
+    brep.AddToLayer(Face(part, 2), ModelData_Layer("hidden", false));
+    brep.AddToLayer(Face(part, 3), ModelData_Layer("Übersicht"));
+    brep.AddToLayer(Face(part, 3), ModelData_Layer("Zone"));
+
+    const Written written(ModelOf({part}));
+    Texts names;
+    for (const auto& assignment : written.All<STEPSchema_PresentationLayerAssignment>())
+        names.emplace_back(assignment->name);
+    EXPECT_EQ(names, (Texts{"Zone", "twin", "twin", "whole", "Übersicht", "hidden"}));
+
+    const ModelData_Part read = written.ReadPart();
+    const ModelData_BRepRepresentation readBRep = read.BRepRepresentation();
+    Texts members;
+    const auto list = [&](const std::string& name, const TopoDS_Shape& shape) {
+        for (const ModelData_Layer& layer : ModelData_BRepRepresentation::LayerIterator(shape, readBRep))
+            members.push_back(name + (layer.IsVisible() ? " on " : " off ") + layer.Name().ToUTF8().Data());
+    };
+    list("body", readBRep.Get().Element(0));
+    for (const auto& [centre, face] : FacesByCentre(read))
+        list(centre, face);
+    EXPECT_EQ(members, (Texts{"body on whole", "0 5 5 on twin", "10 5 5 on twin", "5 0 5 off hidden", "5 10 5 on Zone",
+                              "5 10 5 on Übersicht"}));
+}
+
+TEST(PartExport, TrianglesBecomeFacetedBReps)
+{
+    ModelData_IndexedTriangleSet coloured = Square();
+    coloured.SetAppearance(kGlass);
+    ModelData_PolyRepresentation mesh(coloured);
+    mesh.Add(Square());
+    ModelData_Part part(mesh, "Mesh");
+    part.SetAppearance(kRed);
+
+    const Written written(ModelOf({part}), InUnit(Base_LengthUnit::Centimeters));
+    EXPECT_TRUE(part.BRepRepresentation().IsNull());
+    EXPECT_EQ(written.Count("=FACETED_BREP("), 2u);
+    const auto faces = written.All<STEPSchema_FaceSurface>();
+    ASSERT_EQ(faces.size(), 4u);
+    const auto& normal = (*STEPSchema_As<STEPSchema_Plane>(faces[0]->face_geometry)->position->axis)->direction_ratios;
+    EXPECT_EQ(Numbers({normal.begin(), normal.end()}), "0 0 1");
+    const auto& corner = written.All<STEPSchema_PolyLoop>().at(0)->polygon.at(2)->coordinates;
+    EXPECT_EQ(Numbers({corner.begin(), corner.end()}), "1 1 0");
+
+    Texts sets;
+    const ModelData_PolyRepresentation read = written.ReadPart().PolyRepresentations().at(0);
+    for (const ModelData_PolyVertexSet& shape : read.Get())
+        sets.push_back(std::to_string(shape.As<ModelData_IndexedTriangleSet>().NumberOfFaces()) + " in " +
+                       Colour(shape.Appearance()));
+    EXPECT_EQ(sets, (Texts{"2 in 0.25 0.5 0.75 0.5", "2 in 1 0 0 1"}));
+}
+
+TEST(PartExport, RepresentationsAreDerivedOnlyWhenNeeded)
+{
+    const struct
+    {
+        bool brep, poly;
+        std::size_t solids, triangles;
+    } cases[] = {{true, false, 1, 0}, {true, true, 1, 12}, {false, true, 0, 12}, {false, false, 0, 0}};
+    for (const auto& test : cases) {
+        const ModelData_Part part = Cube("Pin");
+        const Written written(ModelOf({part}), [&](Parameters& parameters) {
+            parameters.WriteBRepRepresentation() = test.brep;
+            parameters.WritePolyRepresentation() = test.poly;
+        });
+        EXPECT_EQ(written.Count("=MANIFOLD_SOLID_BREP("), test.solids);
+        EXPECT_EQ(written.Count("=POLY_LOOP("), test.triangles);
+        EXPECT_EQ(part.PolyRepresentations().size(), test.poly ? 1u : 0u);
+    }
+
+    const ModelData_Point points[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
+    ModelData_PolyLineSet lines;
+    lines.AddPolyLine(points, 3);
+    const ModelData_Part wire(ModelData_PolyRepresentation(lines), "Wire");
+    EXPECT_EQ(Written(ModelOf({wire})).Count("=EDGE_BASED_WIREFRAME_SHAPE_REPRESENTATION("), 1u);
+}
+
+Table SampleProperties()
+{
+    Table table;
+    table.Add(Table::VolumePropertyName(), 1e9);
+    table.Add(Table::SurfaceAreaPropertyName(), 6e6);
+    table.Add(Table::CentroidPropertyName(), ModelData_Point(500, 500, 500));
+    table.Add(Table::BoundingBoxPropertyName(), ModelData_Box({0, 0, 0}, {1000, 1000, 2000}));
+    table.Add("Werkstoff ß", Base_UTF16String("Stahl 'ä'"));
+    table.Add("count", 7);
+    table.Add("count", -3);
+    table.Add("serial", std::int64_t(-9007199254740993));
+    table.Add("ratio", 0.25f);
+    table.Add("made", Table::TimeType{86400});
+    table.Add("grip", ModelData_Point(100, 200, 300));
+    table.Add("room", ModelData_Box({0, 0, 0}, {4000, 5000, 6000}));
+    return table;
+}
+
+struct ValueText
+{
+    std::string operator()(int value) const { return "int " + std::to_string(value); }
+    std::string operator()(std::int64_t value) const { return "int64 " + std::to_string(value); }
+    std::string operator()(double value) const { return Numbers({value}); }
+    std::string operator()(Table::TimeType value) const { return "time " + std::to_string(value.seconds); }
+    std::string operator()(const Base_UTF16String& value) const { return "text " + std::string(value.ToUTF8()); }
+    std::string operator()(const ModelData_Point& value) const { return Numbers(value.XYZ()); }
+    std::string operator()(const ModelData_Box& box) const
+    {
+        return (*this)(box.MinCorner()) + " to " + (*this)(box.MaxCorner());
+    }
+};
+
+Texts Values(const Table& table)
+{
+    Texts values;
+    for (const Table::Entry& entry : table.Entries())
+        values.push_back(std::visit(ValueText(), entry.value));
+    return values;
+}
+
+// The reader has no times, and takes a user's box as its two corners.
+TEST(PropertyExport, ValuesSurviveOnPartsAndAssemblies)
+{
+    ModelData_Part part = Cube("Pin");
+    part.AddProperties(SampleProperties());
+    ModelData_Assembly assembly("Kit");
+    assembly.AddInstance(part);
+    assembly.AddProperties(SampleProperties());
+
+    const Texts expected = {"1000000000",     "6000000", "500 500 500", "0 0 0 to 1000 1000 2000",
+                            "text Stahl 'ä'", "int 7",   "int -3",      "text -9007199254740993",
+                            "0.25",           "86400",   "100 200 300", "0 0 0",
+                            "4000 5000 6000"};
+    for (const auto schema : {Parameters::AP214, Parameters::AP242})
+        for (const auto unit : {Base_LengthUnit::Inches, Base_LengthUnit::Meters}) {
+            const Written written(ModelOf({assembly}), [&](Parameters& parameters) {
+                parameters.SchemaVersion() = schema;
+                parameters.LengthUnit() = unit;
+                parameters.ExternalReferencesMode() = schema ? Parameters::ExternalParts : Parameters::SingleFile;
+            });
+            const auto read = written.Read().Roots().at(0).As<ModelData_Assembly>();
+            EXPECT_EQ(Values(read.Properties()), expected);
+            const Table ofPart = read.Instances().at(0).Reference().Properties();
+            EXPECT_EQ(Values(ofPart), expected);
+            EXPECT_TRUE(ofPart.Find(Table::VolumePropertyName()) && ofPart.Find("Werkstoff ß"));
+        }
+}
+
+TEST(PropertyExport, TheTextFollowsTheUnitAndTheSchema)
+{
+    ModelData_Part part("Empty");
+    part.AddProperties(SampleProperties());
+
+    const Written metres(ModelOf({part}), InUnit(Base_LengthUnit::Meters));
+    for (const char* record :
+         {"=MEASURE_REPRESENTATION_ITEM('volume measure',VOLUME_MEASURE(1.),#",
+          "=MEASURE_REPRESENTATION_ITEM('surface area measure',AREA_MEASURE(6.),#",
+          "=MEASURE_REPRESENTATION_ITEM('made measure',TIME_MEASURE(86400.),#",
+          "=CARTESIAN_POINT('centre point',(0.5,0.5,0.5))", "=CARTESIAN_POINT('',(0.1,0.2,0.3))",
+          "=CARTESIAN_POINT('bounding box max corner point',(4.,5.,6.))", "=REAL_REPRESENTATION_ITEM('',0.25)",
+          "=INTEGER_REPRESENTATION_ITEM('',7", "=GENERAL_PROPERTY('','count',$)"})
+        EXPECT_EQ(metres.Count(record), 1u) << record;
+    EXPECT_EQ(metres.Count("=PROPERTY_DEFINITION('geometric validation property',$,"), 4u);
+    EXPECT_EQ(metres.Count("=GENERAL_PROPERTY_ASSOCIATION("), 8u);
+
+    const Written older(ModelOf({part}), InSchema(Parameters::AP214));
+    EXPECT_EQ(older.Count("=VALUE_REPRESENTATION_ITEM('',COUNT_MEASURE(7.))"), 1u);
+    EXPECT_EQ(older.Count("=VALUE_REPRESENTATION_ITEM('',NUMERIC_MEASURE(0.25))"), 1u);
+}
+
+} // namespace
+} // namespace orvek::test

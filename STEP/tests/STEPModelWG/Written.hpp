@@ -1,0 +1,72 @@
+#pragma once
+
+#include <ModelData/ModelData_Assembly.hpp>
+#include <ModelData/ModelData_Model.hpp>
+#include <ModelData/ModelData_Part.hpp>
+#include <STEP/STEP_Writer.hpp>
+#include <Support/Part21.hpp>
+
+#include <functional>
+
+namespace orvek::test {
+
+using Texts = std::vector<std::string>;
+
+//! A model, written into a folder of its own. Throws when the write fails.
+class Written
+{
+public:
+    using Options = std::function<void(STEP_WriterParameters&)>;
+
+    explicit Written(const ModelData_Model& model, const Options& options = {}, const std::string& fileName = "out.stp",
+                     const ModelData_SceneGraphElementFilter& filter = {});
+
+    //! The data section of a file; of the main one by default.
+    std::string Text(const std::string& fileName = "") const;
+    std::size_t Count(std::string_view text, const std::string& fileName = "") const;
+
+    //! The instances of class T in the main file, in the file's order.
+    template <class T>
+    std::vector<boost::intrusive_ptr<T>> All() const
+    {
+        std::vector<boost::intrusive_ptr<T>> found;
+        for (const auto& entity : myEntities->Entities())
+            if (const auto match = internal::STEPSchema_Cast<T>(entity))
+                found.push_back(match);
+        return found;
+    }
+
+    ModelData_Model Read() const;
+    //! The first root of what is read.
+    ModelData_Part ReadPart() const { return Read().Roots().at(0).As<ModelData_Part>(); }
+
+    TemporaryFolder folder;
+    STEP_Writer writer;
+
+private:
+    std::string myFileName;
+    std::shared_ptr<internal::STEPBase_Model> myEntities;
+};
+
+Written::Options InUnit(Base_LengthUnit unit);
+Written::Options InMode(STEP_WriterParameters::ExternalReferencesModeType mode);
+Written::Options InSchema(STEP_WriterParameters::SchemaType schema);
+
+ModelData_Model ModelOf(const std::vector<ModelData_SceneGraphElement>& roots);
+
+//! A cube with one corner at the origin.
+ModelData_Part Cube(const Base_UTF16String& name, double size = 10.0);
+
+//! A face of the part's first body.
+TopoDS_Shape Face(const ModelData_Part& part, int index);
+
+//! The faces of a part by their centres, such as "0 5 5", in the order of the centres.
+std::vector<std::pair<std::string, TopoDS_Shape>> FacesByCentre(const ModelData_Part& part);
+
+gp_Trsf Translation(double x, double y = 0.0, double z = 0.0);
+
+//! Numbers rounded to five decimals, with blanks between them.
+std::string Numbers(const std::vector<double>& values);
+std::string Numbers(const gp_XYZ& point);
+
+} // namespace orvek::test

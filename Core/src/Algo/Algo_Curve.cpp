@@ -23,6 +23,9 @@
 namespace orvek::internal {
 namespace {
 
+//! Beyond this even the smallest hyperbola is out of range, and Open CASCADE soon throws.
+constexpr double kMaxHyperbolicAngle = 50.0;
+
 struct SpaceCurves
 {
     using Curve = Handle(Geom_Curve);
@@ -89,18 +92,17 @@ struct Replacement
             return OfOffset(static_cast<const typename Kinds::Offset&>(*curve), first, last);
         if (type == Kinds::Bezier::get_type_descriptor())
             return Kinds::ToBSpline(curve);
-        if (type == Kinds::Parabola::get_type_descriptor() && IsFiniteArc(curve, first, last))
+        if (type == Kinds::Parabola::get_type_descriptor() && IsFiniteArc(curve, first, last, Algo_Limits::kMaxValue))
             return Kinds::ToBSpline(new Trimmed(curve, first, last));
-        if (type == Kinds::Hyperbola::get_type_descriptor() && IsFiniteArc(curve, first, last))
+        if (type == Kinds::Hyperbola::get_type_descriptor() && IsFiniteArc(curve, first, last, kMaxHyperbolicAngle))
             return Kinds::HyperbolaToBSpline(new Trimmed(curve, first, last));
         return nullptr;
     }
 
-    static bool IsFiniteArc(const Curve& curve, double first, double last)
+    static bool IsFiniteArc(const Curve& curve, double first, double last, double limit)
     {
-        return last - first > Precision::PConfusion() && Algo_Limits::IsInRange(first) &&
-               Algo_Limits::IsInRange(last) && Algo_Limits::IsInRange(curve->Value(first)) &&
-               Algo_Limits::IsInRange(curve->Value(last));
+        return -limit <= first && first + Precision::PConfusion() < last && last <= limit &&
+               Algo_Limits::IsInRange(curve->Value(first)) && Algo_Limits::IsInRange(curve->Value(last));
     }
 
     static Curve OfBSpline(const BSpline& spline, double first, double last)

@@ -84,7 +84,11 @@ STEPModelWG_BRepRepresentationConverter::ConvertBodies(const ModelData_BRepRepre
 void STEPModelWG_BRepRepresentationConverter::SetUncertainty(const ModelData_BodyList& bodies) const
 {
     constexpr int kLargest = 1;
-    const double tolerance = ShapeAnalysis_ShapeTolerance().Tolerance(bodies.ToOCC(), kLargest);
+    double tolerance = 0.0;
+    // Body by body, since adding a shape to a compound changes its flags, and other writers may share it.
+    for (const ModelData_Body& body : bodies)
+        tolerance = std::max(tolerance, ShapeAnalysis_ShapeTolerance().Tolerance(body, kLargest));
+
     const auto context =
         STEPSchema_Partial<STEPSchema_GlobalUncertaintyAssignedContext>(myContext->RepresentationContext);
     context->uncertainty.front()->value_component =

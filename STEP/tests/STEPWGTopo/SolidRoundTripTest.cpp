@@ -1,0 +1,171 @@
+#include "SampleShapes.hpp"
+
+#include <BaseGGeom/BaseGGeom_Curve.hpp>
+#include <BaseGGeom/BaseGGeom_PCurve.hpp>
+#include <STEP/STEP_Reader.hpp>
+#include <STEPG/STEPG_GeneratorBuilder.hpp>
+#include <STEPG/STEPG_Helper.hpp>
+#include <Support/Part21.hpp>
+
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <BRepTools.hxx>
+#include <GProp_GProps.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <Geom_BoundedCurve.hxx>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace orvek;
+using namespace orvek::internal;
+using namespace orvek::test;
+
+namespace {
+
+void InchesWithPCurves(STEP_WriterParameters& parameters)
+{
+    parameters.LengthUnit() = Base_LengthUnit::Inches;
+    parameters.WritePCurves() = true;
+}
+
+TopoDS_Shape ReadShape(const std::string& text)
+{
+    std::istringstream stream(text);
+    STEP_Reader reader;
+    ModelData_Model model;
+    if (!reader.ReadFile(stream) || !reader.Transfer(model))
+        throw std::runtime_error("unreadable file");
+    return model.Roots().at(0).As<ModelData_Part>().BRepRepresentation().Get().ToOCC();
+}
+
+GProp_GProps Measure(const TopoDS_Shape& shape, bool byMesh)
+{
+    GProp_GProps properties;
+    if (!byMesh) {
+        BRepGProp::VolumeProperties(shape, properties, 1e-7);
+        return properties;
+    }
+    const TopoDS_Shape copy = BRepBuilderAPI_Copy(shape);
+    BRepMesh_IncrementalMesh(copy, 0.002);
+    BRepGProp::VolumeProperties(copy, properties, false, false, true);
+    return properties;
+}
+
+std::string Dump(const TopoDS_Shape& shape)
+{
+    std::ostringstream stream;
+    BRepTools::Write(shape, stream);
+    return stream.str();
+}
+
+//! The reader mends orientations and recomputes p-curves, so these are checked on the entities as they stand.
+void ExpectSoundTopology(const STEPBase_Model& file)
+{
+    std::map<const STEPSchema_Edge*, int> balance;
+    for (const auto& entity : file.Entities()) {
+        const auto* loop = STEPSchema_As<STEPSchema_EdgeLoop>(entity);
+        for (std::size_t i = 0; loop && i < loop->edge_list.size(); ++i) {
+            const auto& use = *loop->edge_list[i];
+            const auto& next = *loop->edge_list[(i + 1) % loop->edge_list.size()];
+            EXPECT_EQ(use.orientation ? use.edge_element->edge_end : use.edge_element->edge_start,
+                      next.orientation ? next.edge_element->edge_start : next.edge_element->edge_end);
+            balance[use.edge_element.get()] += use.orientation ? 1 : -1;
+        }
+    }
+    for (const auto& [edge, sum] : balance)
+        EXPECT_EQ(sum, 0) << edge->Label() << " is not used once in each direction";
+}
+
+//! Each p-curve lies on the 3D curve and runs the same way.
+void ExpectSoundPCurves(const STEPBase_Model& file, double unit)
+{
+    STEPG_GeneratorBuilder builder;
+    builder.parameters = std::make_shared<STEP_ReaderParametersImpl>();
+    builder.lengthCoefficient = unit;
+    const auto generator = builder.Build();
+
+    for (const auto& entity : file.Entities()) {
+        const auto* edge = STEPSchema_As<STEPSchema_EdgeCurve>(entity);
+        if (!edge)
+            continue;
+        const auto* holder = STEPSchema_As<STEPSchema_SurfaceCurve>(edge->edge_geometry);
+        ASSERT_TRUE(holder && holder->associated_geometry.size() == 2) << edge->Label();
+        const auto curve = STEPG_Helper::PasteEntity<BaseGGeom_Curve>(*generator, holder->curve_3d)->Curve();
+
+        for (const auto& select : holder->associated_geometry) {
+            const auto pcurve = STEPG_Helper::PasteEntity<BaseGGeom_PCurve>(*generator, select.Entity());
+            ASSERT_TRUE(pcurve) << select.Entity()->Label();
+            const auto& flat = *pcurve->Curve();
+            const auto pointAt = [&](double t) {
+                return pcurve->Surface()->Value(flat.Value(t).X(), flat.Value(t).Y());
+            };
+
+            // An unbounded p-curve shares its parameter with the 3D curve only up to a scale and a shift.
+            const bool isBounded = !Precision::IsInfinite(flat.FirstParameter());
+            if (!isBounded && curve->IsKind(STANDARD_TYPE(Geom_BoundedCurve)))
+                continue;
+            const double t = isBounded ? (flat.FirstParameter() + flat.LastParameter()) / 2 : 0.1;
+            GeomAPI_ProjectPointOnCurve foot(pointAt(t), curve);
+            ASSERT_GT(foot.NbPoints(), 0) << select.Entity()->Label();
+            EXPECT_LT(foot.LowerDistance(), 1e-3) << select.Entity()->Label();
+            EXPECT_GT(gp_Vec(pointAt(t), pointAt(t + 1e-4)) * curve->DN(foot.LowerDistanceParameter(), 1), 0)
+                << select.Entity()->Label();
+        }
+    }
+}
+
+void ExpectSameSolid(const WrittenFile& file, const TopoDS_Shape& original, bool byMesh = false)
+{
+    for (const std::string& error : file.errors)
+        EXPECT_EQ(error, "Degenerated edge skipped");
+    ExpectSoundTopology(*ParseFile(file.text, std::make_shared<Base_RWInfo>()));
+
+    const TopoDS_Shape shape = ReadShape(file.text);
+    EXPECT_TRUE(BRepCheck_Analyzer(shape).IsValid());
+    const GProp_GProps found = Measure(shape, byMesh), expected = Measure(original, byMesh);
+    EXPECT_NEAR(found.Mass(), expected.Mass(), (byMesh ? 1e-3 : 1e-4) * expected.Mass());
+    EXPECT_LT(found.CentreOfMass().Distance(expected.CentreOfMass()), 1e-2);
+}
+
+using SolidRoundTrip = testing::TestWithParam<SampleSolid>;
+
+TEST_P(SolidRoundTrip, KeepsTheVolume)
+{
+    const TopoDS_Shape solid = GetParam().make();
+    const std::string before = Dump(solid);
+    const WrittenFile plain = WriteShape(solid), inches = WriteShape(solid, InchesWithPCurves);
+    EXPECT_TRUE(Dump(solid) == before) << "writing changed the shape";
+
+    // Open CASCADE integrates badly beyond the knots of a periodic B-spline.
+    const bool byMesh = std::string_view(GetParam().name).ends_with("Origin");
+    ExpectSameSolid(plain, solid, byMesh);
+    ExpectSameSolid(inches, solid, byMesh);
+    ExpectSoundPCurves(*ParseFile(inches.text, std::make_shared<Base_RWInfo>()), 25.4);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SolidRoundTrip, testing::ValuesIn(SampleSolids()),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(SolidRoundTripByLocation, MirrorsAndScales)
+{
+    const TopoDS_Shape cone = BRepPrimAPI_MakeCone(5, 2, 10, 4.0);
+    gp_Trsf transformation;
+    transformation.SetScale(gp_Pnt(1, 2, 3), -2.0);
+    const WrittenFile file = WriteShape(cone.Moved(transformation, false), InchesWithPCurves);
+
+    ExpectSameSolid(file, BRepBuilderAPI_Transform(cone, transformation, true));
+    const auto entities = ParseFile(file.text, std::make_shared<Base_RWInfo>());
+    ExpectSoundPCurves(*entities, 25.4);
+    for (const auto& entity : entities->Entities())
+        if (const auto* face = STEPSchema_As<STEPSchema_AdvancedFace>(entity)) {
+            EXPECT_TRUE(face->same_sense || !STEPSchema_As<STEPSchema_ConicalSurface>(face->face_geometry));
+        }
+}
+
+} // namespace

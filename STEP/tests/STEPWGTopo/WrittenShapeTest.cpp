@@ -1,0 +1,438 @@
+#include "SampleShapes.hpp"
+
+#include <STEPWG/STEPWG_AppearanceHelper.hpp>
+#include <STEPWG/STEPWG_Helper.hpp>
+#include <STEPWG/STEPWG_ModelBuilder.hpp>
+#include <STEPWGGeom/STEPWGGeom_Surface.hpp>
+#include <STEPWGTopo/STEPWGTopo_GeneratorHelper.hpp>
+#include <STEPWM/STEPWM_Formatter.hpp>
+#include <Support/Part21.hpp>
+#include <Support/SampleCurves.hpp>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Builder.hxx>
+#include <Geom2d_Circle.hxx>
+#include <Geom2d_OffsetCurve.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <thread>
+
+using namespace orvek;
+using namespace orvek::internal;
+using namespace orvek::test;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+//! The entities of a written file, by class.
+class Entities
+{
+public:
+    explicit Entities(const WrittenFile& file) : myModel(ParseFile(file.text, std::make_shared<Base_RWInfo>())) {}
+
+    template <class T>
+    std::vector<const T*> All() const
+    {
+        std::vector<const T*> found;
+        for (const auto& entity : myModel->Entities())
+            if (const T* match = STEPSchema_As<T>(entity))
+                found.push_back(match);
+        return found;
+    }
+
+    template <class T>
+    std::size_t Count() const
+    {
+        return All<T>().size();
+    }
+
+private:
+    std::shared_ptr<STEPBase_Model> myModel;
+};
+
+std::string DataOf(const std::string& file)
+{
+    return file.substr(file.find("DATA;"));
+}
+
+//! The records of an entity and of all that it refers to, on one line.
+std::string Records(const boost::intrusive_ptr<STEPSchema_BaseEntity>& entity)
+{
+    STEPWG_ModelBuilder file("");
+    file.roots.push_back(entity);
+    std::ostringstream stream;
+    STEPWM_Formatter().Format(*file.Build(), stream);
+    std::string data = DataOf(stream.str());
+    std::erase(data, '\n');
+    return data.substr(5, data.find("ENDSEC") - 5);
+}
+
+std::shared_ptr<Base_GeneratorV2> CentimetreGenerator()
+{
+    STEP_WriterParametersImpl parameters;
+    parameters.LengthUnit = Base_LengthUnit::Centimeters;
+    return STEPWGTopo_GeneratorHelper::CreateGenerator(parameters);
+}
+
+void WithPCurves(STEP_WriterParameters& parameters)
+{
+    parameters.WritePCurves() = true;
+}
+
+TopoDS_Shape First(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind)
+{
+    return TopExp_Explorer(shape, kind).Current();
+}
+
+//! A shape of the prototype's kind and geometry, with these children.
+TopoDS_Shape Assemble(const TopoDS_Shape& prototype, const std::vector<TopoDS_Shape>& children)
+{
+    TopoDS_Shape shape = prototype.EmptyCopied().Oriented(TopAbs_FORWARD);
+    for (const TopoDS_Shape& child : children)
+        BRep_Builder().Add(shape, child);
+    return shape;
+}
+
+std::vector<TopoDS_Shape> Children(const TopoDS_Shape& shape)
+{
+    std::vector<TopoDS_Shape> children;
+    for (TopoDS_Iterator it(shape); it.More(); it.Next())
+        children.push_back(it.Value());
+    return children;
+}
+
+TopoDS_Shape Compound(const std::vector<TopoDS_Shape>& children)
+{
+    TopoDS_Compound compound;
+    BRep_Builder().MakeCompound(compound);
+    return Assemble(compound, children);
+}
+
+TopoDS_Wire Polygon(int corners)
+{
+    BRepBuilderAPI_MakePolygon polygon;
+    for (int i = 0; i < corners; ++i)
+        polygon.Add(gp_Pnt(50 * std::cos(2 * M_PI * i / corners), 50 * std::sin(2 * M_PI * i / corners), 0));
+    polygon.Close();
+    return polygon;
+}
+
+const ModelData_Appearance kRed(ModelData_Color(1, 0, 0));
+const ModelData_Appearance kBlue(ModelData_Color(0, 0, 1));
+
+TEST(WrittenGeometry, CurvesAreStatedInTheFilesUnit)
+{
+    const auto generator = CentimetreGenerator();
+    const Handle(Geom_Curve) segment = new Geom_TrimmedCurve(new Geom_Line(gp_Pnt(10, 20, 30), gp::DZ()), 5, 20);
+    EXPECT_EQ(Records(STEPWG_Helper::Paste(*generator, segment)),
+              "#1=TRIMMED_CURVE('',#2,(PARAMETER_VALUE(0.5)),(PARAMETER_VALUE(2.)),.T.,.PARAMETER.);#2=LINE('',#3,#4);"
+              "#3=CARTESIAN_POINT('',(1.,2.,3.));#4=VECTOR('',#5,1.);#5=DIRECTION('',(0.,0.,1.));");
+
+    const Handle(Geom_Curve) arc =
+        new Geom_BSplineCurve(ArrayOf<gp_Pnt>({{0, 0, 0}, {10, 10, 0}, {20, 0, 0}}), ArrayOf({1.0, 2.0, 1.0}),
+                              ArrayOf({0.0, 30.0}), ArrayOf({3, 3}), 2);
+    const std::string records = Records(STEPWG_Helper::Paste(*generator, arc));
+    for (const char* part :
+         {"B_SPLINE_CURVE(2,(#2,#3,#4),.UNSPECIFIED.,.F.,.U.)", "RATIONAL_B_SPLINE_CURVE((1.,2.,1.))",
+          "WITH_KNOTS((3,3),(0.,30.),.PIECEWISE_BEZIER_KNOTS.)", "#3=CARTESIAN_POINT('',(1.,1.,0.))"})
+        EXPECT_NE(records.find(part), std::string::npos) << part << " is not in " << records;
+
+    const Handle(Geom_Curve) unknown = new Geom_TrimmedCurve(BezierArch(), 0.1, 0.9);
+    EXPECT_FALSE(STEPWG_Helper::Paste(*generator, unknown));
+}
+
+TEST(WrittenGeometry, ClockwiseArcRunsAgainstItsCircle)
+{
+    const Handle(Geom2d_Curve) arc = new Geom2d_TrimmedCurve(new Geom2d_Circle(gp::OX2d(), 30, false), 1, 2);
+    const auto entity =
+        STEPWG_Helper::Paste(*CentimetreGenerator(), Handle(Geom2d_Curve)(new Geom2d_OffsetCurve(arc, 4)));
+    const auto& offset = *STEPSchema_As<STEPSchema_OffsetCurve2d>(entity);
+    const auto& trimmed = *STEPSchema_As<STEPSchema_TrimmedCurve>(offset.basis_curve);
+    EXPECT_EQ(offset.distance, 4.0);
+    EXPECT_EQ(STEPSchema_As<STEPSchema_Circle>(trimmed.basis_curve)->radius, 30.0);
+    EXPECT_FALSE(trimmed.sense_agreement);
+    EXPECT_DOUBLE_EQ(trimmed.trim_1.at(0).ParameterValue()->value, 2 * M_PI - 1);
+    EXPECT_DOUBLE_EQ(trimmed.trim_2.at(0).ParameterValue()->value, 2 * M_PI - 2);
+}
+
+TEST(WrittenGeometry, TrimsOfAConeAreMeasuredAlongItsAxis)
+{
+    const Handle(Geom_Surface) cone = new Geom_ConicalSurface(gp::XOY(), M_PI / 3, 10);
+    const Handle(Geom_Surface) patch = new Geom_RectangularTrimmedSurface(cone, 1.0, 2.0, 20.0, 60.0);
+    const auto written = STEPWG_Helper::Paste(*CentimetreGenerator(), patch);
+    const auto& entity = *STEPSchema_As<STEPSchema_RectangularTrimmedSurface>(written->entity);
+    EXPECT_EQ(std::pair(entity.u1, entity.u2), std::pair(1.0, 2.0));
+    EXPECT_NEAR(entity.v1, 1.0, 1e-12);
+    EXPECT_NEAR(entity.v2, 3.0, 1e-12);
+}
+
+TEST(WrittenUnits, ConvertedUnitsRestOnUnitsOfTheirKind)
+{
+    const std::string inch = Records(STEPWG_Helper::CreateLengthUnit(Base_LengthUnit::Inches));
+    for (const char* part : {"CONVERSION_BASED_UNIT('INCH'", "LENGTH_MEASURE_WITH_UNIT(LENGTH_MEASURE(25.4)",
+                             "(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.))", "(1.,0.,0.,0.,0.,0.,0.)"})
+        EXPECT_NE(inch.find(part), std::string::npos) << part << " is not in " << inch;
+
+    const std::string degree = Records(STEPWG_Helper::CreatePlaneAngleUnit(Base_AngleUnit::Degrees));
+    for (const char* part : {"CONVERSION_BASED_UNIT('DEGREE'", "PLANE_ANGLE_MEASURE(0.017453", "SI_UNIT($,.RADIAN.)"})
+        EXPECT_NE(degree.find(part), std::string::npos) << part << " is not in " << degree;
+}
+
+TEST(WrittenStyles, OnlyExactPrimariesArePredefined)
+{
+    const std::pair<ModelData_Color, const char*> cases[] = {
+        {{0, 0, 0}, "'black'"},
+        {{1, 1, 1}, "'white'"},
+        {{0.99999994f, 0, 0}, "'red'"},
+        {{0, 1, 0}, "'green'"},
+        {{0, 0, 1}, "'blue'"},
+        {{1, 1, 0}, "'yellow'"},
+        {{0, 1, 1}, "'cyan'"},
+        {{1, 0, 1}, "'magenta'"},
+        {{1 - 0x1p-23f, 0, 0}, "COLOUR_RGB('',0.99999988"},
+        {{0.5f, 0.5f, 0.5f}, "FILL_AREA_STYLE_COLOUR("},
+        {{1, 0, 0, 0.25f}, "SURFACE_STYLE_TRANSPARENT(0.75)"},
+    };
+    for (const auto& [color, expected] : cases)
+        EXPECT_NE(Records(STEPWG_AppearanceHelper::CreateSurfaceStyle(color)).find(expected), std::string::npos)
+            << expected;
+}
+
+TEST(WrittenFaces, CurvedFacesOfConvexSolidsFollowTheirSurfaces)
+{
+    // The normal of each of these surfaces points away from its axis or centre, whatever frame the model gave it.
+    for (const char* name : {"FilletedBox", "PointedCone", "MirroredTorus"}) {
+        const Entities entities(WriteShape(MakeSampleSolid(name)));
+        for (const auto* face : entities.All<STEPSchema_AdvancedFace>())
+            EXPECT_TRUE(face->same_sense || STEPSchema_As<STEPSchema_Plane>(face->face_geometry)) << name;
+        for (const auto* cone : entities.All<STEPSchema_ConicalSurface>())
+            EXPECT_GT(cone->semi_angle, 0.0);
+    }
+}
+
+TEST(WrittenFaces, FirstPCurveOfASeamBelongsToItsForwardUse)
+{
+    // Seen from outside, a cylinder lies to the left of the seam that climbs at U = 2 pi; seen from inside, at U = 0.
+    const TopoDS_Shape lateral = First(MakeSampleSolid("Cylinder"), TopAbs_FACE);
+    for (const TopoDS_Shape& face : {lateral, lateral.Reversed()})
+        for (std::size_t turn = 0; turn < 4; ++turn) {
+            const TopoDS_Shape forward = face.Oriented(TopAbs_FORWARD), wire = First(forward, TopAbs_WIRE);
+            auto edges = Children(wire);
+            std::rotate(edges.begin(), edges.begin() + turn, edges.end());
+            const Entities entities(
+                WriteShape(Assemble(forward, {Assemble(wire, edges)}).Oriented(face.Orientation()), WithPCurves));
+
+            ASSERT_EQ(entities.Count<STEPSchema_SeamCurve>(), 1u);
+            for (const auto* edge : entities.All<STEPSchema_EdgeCurve>())
+                if (const auto* seam = STEPSchema_As<STEPSchema_SeamCurve>(edge->edge_geometry)) {
+                    const auto& item = seam->associated_geometry.at(0).Pcurve()->reference_to_curve->items.at(0);
+                    const bool isOutside = entities.All<STEPSchema_AdvancedFace>().at(0)->same_sense;
+                    EXPECT_NEAR(STEPSchema_As<STEPSchema_Line>(item)->pnt->coordinates[0],
+                                edge->same_sense == isOutside ? 2 * M_PI : 0.0, 1e-9);
+                }
+        }
+}
+
+TEST(WrittenFaces, ShuffledEdgesFormALoop)
+{
+    const TopoDS_Wire wire = Polygon(5);
+    const auto e = Children(wire);
+    // The second wire has a copy of one edge, which touches its neighbours without sharing their vertices.
+    const TopoDS_Shape copy = Children(Polygon(5))[3];
+    for (const TopoDS_Shape& fourth : {e[3], copy}) {
+        const TopoDS_Shape shuffled = Assemble(wire, {e[2], e[0], e[4], e[1], fourth});
+        const Entities entities(WriteShape(Assemble(BRepBuilderAPI_MakeFace(wire).Face(), {shuffled})));
+        const auto& uses = entities.All<STEPSchema_EdgeLoop>().at(0)->edge_list;
+        const auto pointOf = [](const auto& vertex) {
+            return STEPSchema_As<STEPSchema_CartesianPoint>(
+                       STEPSchema_As<STEPSchema_VertexPoint>(vertex)->vertex_geometry)
+                ->coordinates;
+        };
+        ASSERT_EQ(uses.size(), 5u);
+        for (std::size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(pointOf(uses[i]->edge_element->edge_end), pointOf(uses[(i + 1) % 5]->edge_element->edge_start));
+    }
+}
+
+TEST(WrittenSolids, VoidsAreOutwardShellsUsedReversed)
+{
+    const Entities entities(WriteShape(MakeSampleSolid("VoidFirst")));
+    const auto& solid = *entities.All<STEPSchema_BrepWithVoids>().at(0);
+    EXPECT_EQ(solid.outer->cfs_faces.size(), 6u);
+    ASSERT_EQ(solid.voids.size(), 2u);
+    EXPECT_FALSE(solid.voids[0]->orientation);
+    const auto& ball = solid.voids[0]->closed_shell_element->cfs_faces;
+    ASSERT_EQ(ball.size(), 1u);
+    EXPECT_TRUE(STEPSchema_As<STEPSchema_AdvancedFace>(ball[0])->same_sense);
+}
+
+TEST(WrittenBodies, FollowThePreferredRepresentation)
+{
+    const TopoDS_Shape box = MakeSampleSolid("Box"), shell = First(box, TopAbs_SHELL);
+    auto faces = Children(shell);
+    faces.pop_back();
+    const TopoDS_Shape openShell = Assemble(shell, faces);
+    const TopoDS_Shape sheet =
+        Compound({openShell, BRepBuilderAPI_MakeFace(Polygon(3)), BRepBuilderAPI_MakeFace(Polygon(4))});
+
+    // Solids, surface models, closed shells, open shells, edge sets, edges.
+    using Counts = std::vector<std::size_t>;
+    const std::tuple<TopoDS_Shape, STEP_WriterParameters::BRepRepresentationType, Counts> cases[] = {
+        {box, STEP_WriterParameters::Auto, {1, 0, 1, 0, 0, 12}},
+        {box, STEP_WriterParameters::ManifoldSurface, {0, 1, 1, 0, 0, 12}},
+        {box, STEP_WriterParameters::NonManifoldSurface, {0, 1, 0, 6, 0, 12}},
+        {box, STEP_WriterParameters::EdgeBasedWireframe, {0, 0, 0, 0, 6, 24}},
+        {Assemble(box, {openShell}), STEP_WriterParameters::AdvancedBRep, {0, 1, 0, 1, 0, 12}},
+        {sheet, STEP_WriterParameters::Auto, {0, 2, 0, 3, 0, 19}},
+        {Compound({Polygon(3), First(box, TopAbs_EDGE)}), STEP_WriterParameters::Auto, {0, 0, 0, 0, 2, 4}},
+    };
+    for (const auto& row : cases) {
+        const WrittenFile file = WriteShape(std::get<0>(row), [&](STEP_WriterParameters& parameters) {
+            parameters.PreferredBRepRepresentationType() = std::get<1>(row);
+        });
+        const Entities e(file);
+        EXPECT_EQ(Counts({e.Count<STEPSchema_ManifoldSolidBrep>(), e.Count<STEPSchema_ShellBasedSurfaceModel>(),
+                          e.Count<STEPSchema_ClosedShell>(), e.Count<STEPSchema_OpenShell>(),
+                          e.Count<STEPSchema_ConnectedEdgeSet>(), e.Count<STEPSchema_EdgeCurve>()}),
+                  std::get<2>(row));
+        EXPECT_EQ(file.errors, Texts());
+    }
+}
+
+TEST(WrittenBodies, EveryLossIsReported)
+{
+    const TopoDS_Wire wire = Polygon(3);
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(wire);
+    const auto withEdge = [&](const TopoDS_Shape& edge) {
+        auto edges = Children(wire);
+        edges.push_back(edge);
+        return Assemble(face, {Assemble(wire, edges)});
+    };
+    TopoDS_Edge bareEdge;
+    BRep_Builder().MakeEdge(bareEdge);
+    TopoDS_Face bareFace;
+    BRep_Builder().MakeFace(bareFace);
+
+    const TopoDS_Shape box = MakeSampleSolid("Box"), shell = First(box, TopAbs_SHELL);
+    const TopoDS_Shape hole = BRepPrimAPI_MakeBox(gp_Pnt(4, 4, 4), 1, 1, 1).Shell().Reversed();
+    const auto withBareFace = [&](const TopoDS_Shape& closed) {
+        auto faces = Children(closed);
+        faces.push_back(bareFace);
+        return Assemble(closed, faces);
+    };
+    const Texts lostFace = {"Face does not have surface", "Failed to convert face 7", "Not all faces converted"};
+    const auto afterLostFace = [&](Texts texts) {
+        texts.insert(texts.begin(), lostFace.begin(), lostFace.end());
+        return texts;
+    };
+
+    const std::pair<TopoDS_Shape, Texts> cases[] = {
+        {withEdge(First(box, TopAbs_EDGE).Oriented(TopAbs_INTERNAL)), {"Internal or external edge skipped"}},
+        {withEdge(BRepBuilderAPI_MakeEdge(gp_Lin())), {"Failed to translate vertex 1"}},
+        {withEdge(bareEdge), {"Edge does not have 3D curve"}},
+        {Assemble(face, {wire, Assemble(wire, {})}), {"No edges converted", "Failed to convert wire 2"}},
+        {Assemble(face, {}), {"No wires converted", "Failed to convert  face 1", "Failed to convert body contents"}},
+        {Compound({wire, bareEdge.Reversed()}), {"Edge does not have 3D curve", "Failed to convert edge 1"}},
+        {Assemble(box, {shell, withBareFace(hole)}), afterLostFace({"Inner shell 1 is not closed - skipped"})},
+        {Assemble(box, {withBareFace(shell)}),
+         afterLostFace({"Outer shell id not closed - cannot create solid", "Failed to convert solid body",
+                        "Failed to convert body contents"})},
+    };
+    for (const auto& [shape, errors] : cases)
+        EXPECT_EQ(WriteShape(shape, WithPCurves).errors, errors);
+}
+
+TEST(WrittenAttributes, InnerStylesOverrideOuterOnes)
+{
+    const TopoDS_Shape box = MakeSampleSolid("Box");
+    ModelData_BRepRepresentation brep(box);
+    brep.SetName(First(box, TopAbs_FACE), "Größe");
+    for (const auto kind : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX})
+        brep.SetAppearance(First(box, kind).Reversed(), kBlue);
+    ModelData_Part part(brep);
+    part.SetAppearance(kRed);
+
+    const Entities entities(WritePart(part));
+    const auto styled = entities.All<STEPSchema_StyledItem>();
+    ASSERT_EQ(styled.size(), 4u);
+    EXPECT_TRUE(STEPSchema_As<STEPSchema_ManifoldSolidBrep>(styled[0]->item));
+    EXPECT_EQ(STEPSchema_As<STEPSchema_AdvancedFace>(styled[1]->item)->name, "Größe");
+    EXPECT_TRUE(STEPSchema_As<STEPSchema_EdgeCurve>(styled[2]->item) && styled[2]->styles[0]->styles[0].CurveStyle());
+    EXPECT_TRUE(STEPSchema_As<STEPSchema_CartesianPoint>(styled[3]->item) &&
+                styled[3]->styles[0]->styles[0].PointStyle());
+    for (std::size_t i = 1; i < 4; ++i)
+        EXPECT_EQ(STEPSchema_As<STEPSchema_OverRidingStyledItem>(styled[i])->over_ridden_style.get(), styled[i - 1]);
+    EXPECT_EQ(entities.Count<STEPSchema_DraughtingPreDefinedColour>(), 2u);
+}
+
+TEST(WrittenAttributes, ReversedWireframeEdgeKeepsThemAndItsVertices)
+{
+    const TopoDS_Shape wire = Polygon(3).Reversed(), edge = First(wire, TopAbs_EDGE);
+    ModelData_BRepRepresentation brep(wire);
+    brep.SetName(edge, "Rim");
+    brep.SetAppearance(edge, kBlue);
+    brep.AddToLayer(edge, ModelData_Layer("Rims"));
+
+    const Entities entities(WritePart(ModelData_Part(brep)));
+    const auto* written = entities.All<STEPSchema_EdgeCurve>().at(0);
+    EXPECT_EQ(written->name, "Rim");
+    EXPECT_FALSE(written->same_sense);
+    EXPECT_EQ(entities.Count<STEPSchema_VertexPoint>(), 3u);
+    EXPECT_EQ(entities.All<STEPSchema_StyledItem>().at(0)->item.Entity().get(), written);
+    EXPECT_EQ(entities.All<STEPSchema_PresentationLayerAssignment>().at(0)->assigned_items.at(0).Entity().get(),
+              written);
+}
+
+TEST(WrittenAttributes, AcornIsAStyledPointInASet)
+{
+    ModelData_Part part{ModelData_BRepRepresentation(BRepBuilderAPI_MakeVertex(gp_Pnt(1, 2, 3)).Shape())};
+    part.SetAppearance(kRed);
+    const Entities entities(WritePart(part));
+    const auto& point = entities.All<STEPSchema_GeometricSet>().at(0)->elements.at(0);
+    EXPECT_TRUE(STEPSchema_As<STEPSchema_CartesianPoint>(point));
+    EXPECT_EQ(entities.All<STEPSchema_StyledItem>().at(0)->item.Entity(), point.Entity());
+    EXPECT_EQ(entities.Count<STEPSchema_PointStyle>(), 1u);
+}
+
+TEST(WrittenBytes, AreTheSameOnAnyNumberOfThreadsAndWriters)
+{
+    ModelData_BRepRepresentation brep;
+    const ModelData_Layer layer("All");
+    brep.Add(MakeSampleSolid("VoidFirst"));
+    for (const int corners : {300, 100, 3, 200})
+        brep.Add(BRepPrimAPI_MakePrism(BRepBuilderAPI_MakeFace(Polygon(corners)), gp_Vec(0, 0, 1)).Shape());
+    const TopoDS_Shape bodies = brep.Get().ToOCC();
+    for (TopExp_Explorer faces(bodies, TopAbs_FACE); faces.More(); faces.Next()) {
+        brep.SetAppearance(faces.Current(), kRed);
+        brep.AddToLayer(faces.Current(), layer);
+    }
+
+    const auto write = [part = ModelData_Part(brep)](bool parallel) {
+        return DataOf(WritePart(part, [&](STEP_WriterParameters& parameters) {
+                          parameters.Parallel() = parallel;
+                          parameters.WritePCurves() = true;
+                      }).text);
+    };
+    const std::string expected = write(false);
+    std::vector<std::jthread> writers;
+    for (int i = 0; i < 8; ++i)
+        writers.emplace_back([&] { EXPECT_TRUE(write(true) == expected); });
+}
+
+} // namespace

@@ -113,8 +113,10 @@ void STEPWGTopo_BodyConverter::ConvertWireframe()
         for (TopExp_Explorer edges(wires.Current(), TopAbs_EDGE); edges.More(); edges.Next(), ++number)
             if (const auto edge = ConvertEdge(edges.Current(), wires.Current(), number))
                 set->ces_edges.push_back(edge);
-        if (!set->ces_edges.empty())
-            model->ebwm_boundary.push_back(set);
+        if (set->ces_edges.empty())
+            continue;
+        STEPWGTopo_GeneratorHelper::TransferSubshapeAttributes(wires.Current(), set, *myGenerator);
+        model->ebwm_boundary.push_back(set);
     }
 
     int number = 1;

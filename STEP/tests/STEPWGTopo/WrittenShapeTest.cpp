@@ -399,6 +399,19 @@ TEST(WrittenAttributes, ReversedWireframeEdgeKeepsThemAndItsVertices)
               written);
 }
 
+TEST(WrittenAttributes, WireOfAWireframeGivesThemToItsEdgeSet)
+{
+    const TopoDS_Shape wire = Polygon(3);
+    ModelData_BRepRepresentation brep(Compound({Polygon(4), wire}));
+    brep.SetName(wire, "Sketch");
+    brep.SetAppearance(wire, kBlue);
+
+    const Entities entities(WritePart(ModelData_Part(brep)));
+    const auto* set = entities.All<STEPSchema_ConnectedEdgeSet>().at(1);
+    EXPECT_EQ(set->name, "Sketch");
+    EXPECT_EQ(entities.All<STEPSchema_StyledItem>().at(0)->item.Entity().get(), set);
+}
+
 TEST(WrittenAttributes, AcornIsAStyledPointInASet)
 {
     ModelData_Part part{ModelData_BRepRepresentation(BRepBuilderAPI_MakeVertex(gp_Pnt(1, 2, 3)).Shape())};

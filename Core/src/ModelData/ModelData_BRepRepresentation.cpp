@@ -101,7 +101,9 @@ void ModelData_BRepRepresentation::AddToLayer(const TopoDS_Shape& shape, const M
 
 void ModelData_BRepRepresentation::AddPMIData(const TopoDS_Shape& shape, const ModelData_PMIData& data)
 {
-    internal::ModelData_AppendOnce(EnsureImpl<ModelData_BRepRepresentationImpl>().Get().attributes[shape].pmi, data);
+    auto& attributes = EnsureImpl<ModelData_BRepRepresentationImpl>().Get().attributes[shape];
+    if (!data.IsNull() && attributes.pmiIndex.insert(data).second)
+        attributes.pmi.push_back(data);
 }
 
 } // namespace orvek

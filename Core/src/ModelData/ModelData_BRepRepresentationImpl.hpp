@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace orvek::internal {
 
@@ -18,6 +19,8 @@ struct ModelData_BRepContents
         ModelData_Appearance appearance;
         std::vector<ModelData_Layer> layers;
         std::vector<ModelData_PMIData> pmi;
+        //! The same again, since one face can carry thousands.
+        std::unordered_set<ModelData_PMIData, Base_HandleHash> pmiIndex;
     };
 
     //! Hash and equality of shapes that disregard the orientation.

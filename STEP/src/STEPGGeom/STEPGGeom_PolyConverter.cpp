@@ -16,7 +16,7 @@ using Normal = ModelData_IndexedTriangleSet::NormalType;
 using Points = std::vector<ModelData_Point>;
 using Positions = Base_Vector<Base_Vector<double>>;
 
-//! Takes the positions and normals of an item into the model's space.
+//! Takes the positions of an item into the model's space.
 class Placer
 {
 public:
@@ -45,14 +45,6 @@ public:
         return std::all_of(indices.begin(), indices.end(), [&](int index) {
             return index >= 1 && std::size_t(index) <= positions.size() && Append(positions[index - 1], points);
         });
-    }
-
-    std::optional<Normal> Turn(const Base_Vector<double>& normal) const
-    {
-        if (normal.size() < 3 || !Algo_Limits::IsInRange(gp_Pnt(normal[0], normal[1], normal[2])))
-            return std::nullopt;
-        const gp_Vec turned = gp_Vec(normal[0], normal[1], normal[2]).Transformed(myFrame);
-        return Normal{float(turned.X()), float(turned.Y()), float(turned.Z())};
     }
 
 private:
@@ -90,7 +82,7 @@ struct Normals
     Indices indices;
 
     //! One normal serves all corners; several are indexed like the item's points. Adds nothing on failure.
-    bool Append(const Positions& given, const Indices& corners, const Placer& placer)
+    bool Append(const Positions& given, const Indices& corners)
     {
         const bool single = given.size() == 1;
         if (!single && std::any_of(corners.begin(), corners.end(), [&](int c) { return c >= int(given.size()); }))
@@ -98,12 +90,11 @@ struct Normals
 
         const std::size_t offset = values.size();
         for (const auto& normal : given) {
-            const auto turned = placer.Turn(normal);
-            if (!turned) {
+            if (normal.size() < 3 || !Algo_Limits::IsInRange(gp_Pnt(normal[0], normal[1], normal[2]))) {
                 values.resize(offset);
                 return false;
             }
-            values.push_back(*turned);
+            values.push_back({float(normal[0]), float(normal[1]), float(normal[2])});
         }
         for (const int corner : corners)
             indices.push_back(int(offset) + (single ? 0 : corner));
@@ -147,7 +138,7 @@ bool ConvertMesh(const Item& item, bool withNormals, const Placer& placer, Model
         !Triangulate(item, points.size(), corners))
         return false;
     Normals normals;
-    if (withNormals && !normals.Append(item.normals, corners, placer))
+    if (withNormals && !normals.Append(item.normals, corners))
         return false;
 
     AddMesh(points, corners, normals, triangles);
@@ -195,7 +186,7 @@ struct JoinedMesh
     Indices corners;
     Normals normals;
 
-    bool Append(const STEPSchema_ComplexTriangulatedFace& face, const Placer& placer)
+    bool Append(const STEPSchema_ComplexTriangulatedFace& face)
     {
         const auto& pnindex = face.pnindex;
         const auto isPoint = [&](int index) { return index >= 1 && std::size_t(index) <= points.size(); };
@@ -206,7 +197,7 @@ struct JoinedMesh
 
         if (!face.normals.empty()) {
             normals.FillUpTo(corners.size(), corners, points);
-            if (!normals.Append(face.normals, local, placer))
+            if (!normals.Append(face.normals, local))
                 return false;
         }
         for (const int corner : local)
@@ -280,16 +271,15 @@ STEPGGeom_PolyConverter::Faces
 STEPGGeom_PolyConverter::ConvertSetOfTessellatedFaces(const Faces& faces, ModelData_IndexedTriangleSet& triangles,
                                                       double scale)
 {
-    const Placer placer(scale);
     JoinedMesh mesh;
     if (faces.empty() || !faces.front() || !faces.front()->coordinates ||
-        !placer.Pick(faces.front()->coordinates->position_coords, {}, mesh.points))
+        !Placer(scale).Pick(faces.front()->coordinates->position_coords, {}, mesh.points))
         return faces;
 
     Faces leftOut;
     for (const auto& face : faces) {
         const auto* triangulated = STEPSchema_As<STEPSchema_ComplexTriangulatedFace>(face);
-        if (!triangulated || !mesh.Append(*triangulated, placer))
+        if (!triangulated || !mesh.Append(*triangulated))
             leftOut.push_back(face);
     }
     if (!mesh.normals.indices.empty())

@@ -13,7 +13,8 @@ namespace orvek::internal {
 //! Turns polylines and tessellated items into polyline sets and triangle sets, adding to what these hold already.
 //!
 //! `scale` is the size of the file's length unit. The 2D forms serve repositioned items: their positions, with or
-//! without a third coordinate, are scaled and then taken in the frame of the plane.
+//! without a third coordinate, are scaled and then taken in the frame of the plane. Their normals stay as they are, for
+//! exporters give those in the space of the model.
 //!
 //! An item with an index or a position out of range adds nothing and gives false, for the caller to report. An empty
 //! item is no failure.

@@ -121,8 +121,11 @@ void STEPModelG_PMICollector::AddDatumItem(const STEPSchema_Datum& datum, const 
     Append(*item, datum);
     Append(*item, *feature);
     File(item, datum.of_shape ? &datum : &aspect);
-    myPresentableEntities.emplace_back(feature, item);
     myAspectOwners.emplace_back(&aspect, item);
+
+    // The annotation of a size that is also a datum feature shows the size.
+    if (!STEPSchema_As<STEPSchema_DimensionalSize>(feature))
+        myPresentableEntities.emplace_back(feature, item);
 }
 
 void STEPModelG_PMICollector::AddDimensionItem(const STEPSchema_DimensionalCharacteristicRepresentation& representation)

@@ -201,7 +201,7 @@ TEST(Tessellation, RepositionedItemsAreScaledAndPlaced)
     ASSERT_EQ(lines.NumberOfPolyLines(), 1u);
     EXPECT_TRUE(IsNear(lines.Coordinate(0, 0), {100, 20, 10}));
     EXPECT_TRUE(IsNear(lines.Coordinate(0, 1), {130, 50, 0}));
-    EXPECT_EQ(Describe(triangles), "100x100x130x");
+    EXPECT_EQ(Describe(triangles), "100z100z130z");
 }
 
 } // namespace

@@ -215,7 +215,7 @@ TEST(SemanticPMI, MeaningJoinsTheAnnotationThatPresentsIt)
          ";" +
              Values("") + "@fit=LIMITS_AND_FITS('h','','6','');PLUS_MINUS_TOLERANCE(@fit,@d);" +
              Presents("@one", "@d") + Usage("@d", "@face0"),
-         {"one: datum A", "two", "diameter fit h6"}},
+         {"one: diameter fit h6", "two", "datum A"}},
     };
     for (const auto& [records, expected] : cases)
         EXPECT_EQ(Listing(PMIFile(kAnnotations + kDatums + records).Read()), expected);

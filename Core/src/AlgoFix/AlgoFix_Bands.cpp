@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace orvek::internal {
 namespace {
@@ -18,48 +19,44 @@ public:
     {
     }
 
-    std::optional<AlgoFix_Band> Make(std::vector<AlgoFix_Loop> loops)
+    std::vector<AlgoFix_Band> Make(std::vector<AlgoFix_Loop> loops)
     {
-        std::vector<AlgoFix_Loop> rims;
+        std::vector<AlgoFix_Loop> holes;
         for (AlgoFix_Loop& loop : loops)
-            (loop.Winds() ? rims : myBand.holes).push_back(std::move(loop));
-
-        if (!rims.empty())
-            myBand.axis = rims.front().winding.X() != 0.0 ? kAxisU : kAxisV;
-        if (rims.size() > 2 ||
-            !std::all_of(rims.begin(), rims.end(), [this](const auto& rim) { return WindsOnce(rim); }))
+            if (!loop.Winds())
+                holes.push_back(std::move(loop));
+            else if (!AddRim(std::move(loop)))
+                return {};
+        if (!(myRims.empty() ? SupplyRims(holes) : SortRims()))
             return {};
 
-        const bool hasRims = rims.size() == 2   ? TakeTwoRims(rims[0], rims[1])
-                             : rims.size() == 1 ? TakeOneRim(rims[0])
-                                                : SupplyRims();
-        if (!hasRims || !PlaceHoles())
-            return {};
-        return std::move(myBand);
+        std::vector<AlgoFix_Band> bands;
+        for (std::size_t i = 0; i < myRims.size(); i += 2) {
+            if (!Turn(myRims[i], true) || !Turn(myRims[i + 1], false))
+                return {};
+            bands.push_back({myAxis, std::move(myRims[i]), std::move(myRims[i + 1]), {}});
+        }
+        for (AlgoFix_Loop& hole : holes)
+            if (!PlaceHole(std::move(hole), bands))
+                return {};
+        return bands;
     }
 
 private:
-    int Across() const { return OtherAxis(myBand.axis); }
+    int Across() const { return OtherAxis(myAxis); }
 
-    bool WindsOnce(const AlgoFix_Loop& loop) const
+    //! False unless the loop goes around exactly once, and the same way as the other rims.
+    bool AddRim(AlgoFix_Loop loop)
     {
-        return loop.winding.Coord(Across()) == 0.0 &&
-               std::abs(loop.winding.Coord(myBand.axis)) < 1.5 * mySurface.Period(myBand.axis);
-    }
+        if (myRims.empty())
+            myAxis = loop.winding.X() != 0.0 ? kAxisU : kAxisV;
+        if (loop.winding.Coord(Across()) != 0.0 ||
+            !(std::abs(loop.winding.Coord(myAxis)) < 1.5 * mySurface.Period(myAxis)))
+            return false;
 
-    //! Whether the face, which lies to the left of the rim, is above it.
-    bool FacesUp(const AlgoFix_Loop& rim) const
-    {
-        return (rim.winding.Coord(myBand.axis) > 0.0) == (myBand.axis == kAxisU);
-    }
-
-    //! The way along a pole depends on the direction, so a loop that has one cannot simply be reversed.
-    bool Turn(AlgoFix_Loop& rim, bool up) const
-    {
-        if (FacesUp(rim) == up)
-            return true;
-        rim.Reverse();
-        return !rim.TouchesPole();
+        const double level = MeanLevel(loop);
+        myRims.push_back({std::move(loop), level, {}});
+        return std::isfinite(level);
     }
 
     double MeanLevel(const AlgoFix_Loop& rim) const
@@ -69,34 +66,66 @@ private:
         for (std::size_t i = 1; i < outline.points.size(); ++i) {
             const gp_XY& from = outline.points[i - 1];
             const gp_XY& to = outline.points[i];
-            sum += (from + to).Coord(Across()) / 2 * (to - from).Coord(myBand.axis);
+            sum += (from + to).Coord(Across()) / 2 * (to - from).Coord(myAxis);
         }
-        return sum / rim.winding.Coord(myBand.axis);
+        return sum / rim.winding.Coord(myAxis);
     }
 
-    //! Shifts a loop at the given level into the period above the lower rim.
-    void Lift(AlgoFix_Loop& loop, double level) const
+    //! Whether the face, which lies to the left of the rim, is above it.
+    bool FacesUp(const AlgoFix_Rim& rim) const { return (rim.loop.winding.Coord(myAxis) > 0.0) == (myAxis == kAxisU); }
+
+    //! The way along a pole depends on the direction, so a loop that has one cannot simply be reversed.
+    bool Turn(AlgoFix_Rim& rim, bool up) const
+    {
+        if (rim.IsMissing() || FacesUp(rim) == up)
+            return true;
+        rim.loop.Reverse();
+        return !rim.loop.TouchesPole();
+    }
+
+    //! Shifts a loop at the given level into the period above the floor, and returns its new level.
+    double Lift(AlgoFix_Loop& loop, double level, double floor) const
     {
         const double period = mySurface.Period(Across());
         gp_XY periods;
         if (period > 0.0)
-            periods.SetCoord(Across(), (1.0 + std::floor((myBand.lower.level - level) / period + 1e-9)) * period);
+            periods.SetCoord(Across(), (1.0 + std::floor((floor - level) / period + 1e-9)) * period);
         loop.Shift(periods);
+        return level + periods.Coord(Across());
     }
 
-    bool TakeTwoRims(AlgoFix_Loop& one, AlgoFix_Loop& other)
+    //! On a torus any rim could be the lowest. One that faces up is; if all face alike, the narrower band is meant.
+    void LiftRims()
     {
-        const std::array<double, 2> levels = {MeanLevel(one), MeanLevel(other)};
-        const double period = mySurface.Period(Across());
-        bool oneIsLower = levels[0] < levels[1];
-        if (period > 0.0)
-            oneIsLower =
-                FacesUp(one) != FacesUp(other) ? FacesUp(one) : std::remainder(levels[1] - levels[0], period) > 0.0;
+        const auto facesUp = [this](const AlgoFix_Rim& rim) { return FacesUp(rim); };
+        auto lowest = std::find_if(myRims.begin(), myRims.end(), facesUp);
+        if (lowest == myRims.end() || std::all_of(myRims.begin(), myRims.end(), facesUp))
+            lowest =
+                myRims.begin() + (std::remainder(myRims[1].level - myRims[0].level, mySurface.Period(Across())) < 0.0);
 
-        myBand.lower = {std::move(oneIsLower ? one : other), levels[!oneIsLower], {}};
-        myBand.upper.loop = std::move(oneIsLower ? other : one);
-        Lift(*myBand.upper.loop, levels[oneIsLower]);
-        return Turn(*myBand.lower.loop, true) && Turn(*myBand.upper.loop, false);
+        for (AlgoFix_Rim& rim : myRims)
+            if (&rim != &*lowest)
+                rim.level = Lift(rim.loop, rim.level, lowest->level);
+    }
+
+    //! Puts the rims in rising order, with a pole for the partner of an odd one.
+    bool SortRims()
+    {
+        const bool isOdd = myRims.size() % 2 != 0;
+        if (mySurface.Period(Across()) > 0.0 && !isOdd)
+            LiftRims();
+        std::stable_sort(myRims.begin(), myRims.end(),
+                         [](const auto& one, const auto& other) { return one.level < other.level; });
+        if (!isOdd)
+            return true;
+
+        const AlgoFix_Pole* below = mySurface.Pole(Across(), false);
+        const AlgoFix_Pole* above = mySurface.Pole(Across(), true);
+        if (above && (!below || FacesUp(myRims.back())))
+            myRims.push_back(PoleRim(*above));
+        else if (below)
+            myRims.insert(myRims.begin(), PoleRim(*below));
+        return above || below;
     }
 
     AlgoFix_Rim PoleRim(const AlgoFix_Pole& pole) const
@@ -107,48 +136,30 @@ private:
         return {{}, pole.level, {}};
     }
 
-    bool TakeOneRim(AlgoFix_Loop& rim)
-    {
-        const AlgoFix_Pole* below = mySurface.Pole(Across(), false);
-        const AlgoFix_Pole* above = mySurface.Pole(Across(), true);
-        if (!below && !above)
-            return false;
-
-        const bool up = below && above ? FacesUp(rim) : above != nullptr;
-        if (!Turn(rim, up))
-            return false;
-        (up ? myBand.lower : myBand.upper).loop = std::move(rim);
-        (up ? myBand.upper : myBand.lower) = PoleRim(up ? *above : *below);
-        return true;
-    }
-
-    bool SupplyRims()
+    //! For a watertight surface that has only holes.
+    bool SupplyRims(const std::vector<AlgoFix_Loop>& holes)
     {
         for (const int axis : {kAxisU, kAxisV}) {
-            myBand.axis = axis;
+            myAxis = axis;
             if (mySurface.Period(axis) == 0.0)
                 continue;
-            if (mySurface.Period(Across()) == 0.0) {
-                myBand.lower = PoleRim(*mySurface.Pole(Across(), false));
-                myBand.upper = PoleRim(*mySurface.Pole(Across(), true));
+            if (mySurface.Period(Across()) == 0.0)
+                myRims = {PoleRim(*mySurface.Pole(Across(), false)), PoleRim(*mySurface.Pole(Across(), true))};
+            else if (const std::optional<double> level = FreeLevel(holes))
+                myRims = {{{}, *level, {}}, {{}, *level + mySurface.Period(Across()), {}}};
+            if (!myRims.empty())
                 return true;
-            }
-            if (const std::optional<double> level = FreeLevel()) {
-                myBand.lower.level = *level;
-                myBand.upper.level = *level + mySurface.Period(Across());
-                return true;
-            }
         }
         return false;
     }
 
     //! A level at which a torus can be opened without meeting a hole.
-    std::optional<double> FreeLevel() const
+    std::optional<double> FreeLevel(const std::vector<AlgoFix_Loop>& holes) const
     {
         constexpr int kTries = 64;
         const double period = mySurface.Period(Across());
         std::vector<AlgoFix_Outline> outlines;
-        for (const AlgoFix_Loop& hole : myBand.holes)
+        for (const AlgoFix_Loop& hole : holes)
             outlines.emplace_back(hole, mySurface, kDensity);
 
         for (int i = 0; i < kTries; ++i) {
@@ -163,23 +174,26 @@ private:
         return {};
     }
 
-    bool PlaceHoles()
+    bool PlaceHole(AlgoFix_Loop hole, std::vector<AlgoFix_Band>& bands) const
     {
-        for (AlgoFix_Loop& hole : myBand.holes) {
-            if (hole.TouchesPole())
-                return false;
-            const AlgoFix_Outline outline(hole, mySurface, kDensity);
-            if (outline.area > 0.0)
-                hole.Reverse();
-            Lift(hole, outline.Centre().Coord(Across()));
-        }
+        if (hole.TouchesPole())
+            return false;
+
+        const AlgoFix_Outline outline(hole, mySurface, kDensity);
+        if (outline.area > 0.0)
+            hole.Reverse();
+        const double level = Lift(hole, outline.Centre().Coord(Across()), bands.front().lower.level);
+        const auto above = std::partition_point(bands.begin() + 1, bands.end(),
+                                                [&](const AlgoFix_Band& band) { return band.lower.level < level; });
+        above[-1].holes.push_back(std::move(hole));
         return true;
     }
 
     const AlgoFix_Surface& mySurface;
     const std::vector<TopoDS_Vertex>& myLoneVertices;
     double myReach;
-    AlgoFix_Band myBand;
+    int myAxis = kAxisU;
+    std::vector<AlgoFix_Rim> myRims;
 };
 
 } // namespace
@@ -196,9 +210,9 @@ bool AlgoFix_IsBand(const std::vector<AlgoFix_Loop>& loops, const AlgoFix_Surfac
     return surface.IsWatertight() && std::all_of(loops.begin(), loops.end(), isHole);
 }
 
-std::optional<AlgoFix_Band> AlgoFix_MakeBand(std::vector<AlgoFix_Loop> loops,
-                                             const std::vector<TopoDS_Vertex>& loneVertices,
-                                             const AlgoFix_Surface& surface, double reach)
+std::vector<AlgoFix_Band> AlgoFix_MakeBands(std::vector<AlgoFix_Loop> loops,
+                                            const std::vector<TopoDS_Vertex>& loneVertices,
+                                            const AlgoFix_Surface& surface, double reach)
 {
     return BandMaker(surface, loneVertices, reach).Make(std::move(loops));
 }

@@ -10,11 +10,11 @@ bool AlgoFix_IsBand(const std::vector<AlgoFix_Loop>& loops, const AlgoFix_Surfac
 
 //! Sorts such loops into rims and holes and supplies missing rims. Where the loops divide the surface into two parts
 //! that could each be the face, their direction decides; elsewhere a wrong direction is corrected.
-//! Gives nothing for loops that bound no single band.
+//! Gives one band as a rule, and none for loops that bound no band.
 //!
 //! \param loneVertices those of the face's vertex loops; a pole within `reach` of one takes it as its vertex.
-std::optional<AlgoFix_Band> AlgoFix_MakeBand(std::vector<AlgoFix_Loop> loops,
-                                             const std::vector<TopoDS_Vertex>& loneVertices,
-                                             const AlgoFix_Surface& surface, double reach);
+std::vector<AlgoFix_Band> AlgoFix_MakeBands(std::vector<AlgoFix_Loop> loops,
+                                            const std::vector<TopoDS_Vertex>& loneVertices,
+                                            const AlgoFix_Surface& surface, double reach);
 
 } // namespace orvek::internal

@@ -136,12 +136,22 @@ private:
             AlgoFix_Unroll(loop, mySurface);
         myHasSlit = AlgoFix_RemoveSlits(loops, mySurface);
 
-        if (AlgoFix_IsBand(loops, mySurface)) {
-            const auto band = AlgoFix_MakeBand(std::move(loops), myWires.loneVertices, mySurface, myReach);
-            const double snap = std::clamp(myPrecision / std::max(myWires.size, myPrecision), 1e-10, 1e-5);
-            loops = band ? AlgoFix_InsertSeam(*band, mySurface, snap) : Loops();
-        }
+        if (AlgoFix_IsBand(loops, mySurface))
+            loops = OpenBands(std::move(loops));
         return loops.empty() ? Regions() : AlgoFix_MakeRegions(std::move(loops), mySurface);
+    }
+
+    Loops OpenBands(Loops loops) const
+    {
+        const double snap = std::clamp(myPrecision / std::max(myWires.size, myPrecision), 1e-10, 1e-5);
+        Loops opened;
+        for (const AlgoFix_Band& band : AlgoFix_MakeBands(std::move(loops), myWires.loneVertices, mySurface, myReach)) {
+            Loops flat = AlgoFix_InsertSeam(band, mySurface, snap);
+            if (flat.empty())
+                return {};
+            std::move(flat.begin(), flat.end(), std::back_inserter(opened));
+        }
+        return opened;
     }
 
     AlgoFix_Wires& myWires;

@@ -36,11 +36,10 @@ void UseCutEdges(const TopoDS_Shape& face, const BRepTools_ReShape& history)
 bool FixFace(const TopoDS_Shape& face, double tolerance, const Handle(ShapeBuild_ReShape) & changes)
 {
     try {
-        ShapeFix_Face fixer;
+        ShapeFix_Face fixer(TopoDS::Face(face));
         fixer.SetContext(changes);
         fixer.SetPrecision(std::clamp(tolerance, Precision::Confusion(), kLargestTolerance));
         fixer.SetMaxTolerance(kLargestTolerance);
-        fixer.Init(TopoDS::Face(face));
         fixer.Perform();
 
         const TopoDS_Shape fixed = changes->Apply(face);

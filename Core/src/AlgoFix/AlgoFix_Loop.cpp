@@ -80,6 +80,8 @@ AlgoFix_Outline::AlgoFix_Outline(const AlgoFix_Loop& loop, const AlgoFix_Surface
         const int sides = coedge.spans > 1 ? coedge.spans * density : 1;
         for (int side = 0; side < sides; ++side)
             points.push_back(coedge.At(static_cast<double>(side) / sides, surface));
+        if (coedge.Exit().gap > Precision::Confusion())
+            points.push_back(coedge.At(1.0, surface));
     }
     const gp_XY start = points.front();
     points.push_back(start + loop.winding);

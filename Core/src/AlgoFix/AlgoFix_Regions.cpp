@@ -109,7 +109,7 @@ std::vector<AlgoFix_Region> Nest(std::vector<AlgoFix_Loop>& loops, const AlgoFix
                 break;
             }
 
-        if ((outlines[*current].area > 0.0) == region.has_value())
+        if (region ? outlines[*current].area > 0.0 : outlines[*current].area < 0.0)
             loop.Reverse();
         if (!region) {
             region = regionOfOuter[*current] = regions.size();

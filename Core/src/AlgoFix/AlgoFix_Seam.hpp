@@ -2,17 +2,16 @@
 
 #include <AlgoFix/AlgoFix_Loop.hpp>
 
-#include <optional>
-
 namespace orvek::internal {
 
 //! One of the two rims of a band.
 struct AlgoFix_Rim
 {
-    //! None for a rim that the file leaves out: a pole, or the line along which a whole torus is opened.
-    std::optional<AlgoFix_Loop> loop;
+    //! Whether the file leaves the rim out: it is a pole, or the line along which a whole torus is opened.
+    bool IsMissing() const { return loop.coedges.empty(); }
 
-    double level = 0.0;   //!< of a missing rim
+    AlgoFix_Loop loop;
+    double level = 0.0;   //!< on average
     TopoDS_Vertex vertex; //!< of a pole, when the file has one there
 };
 

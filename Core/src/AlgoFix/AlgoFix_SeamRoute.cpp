@@ -128,10 +128,10 @@ class Router
 public:
     Router(const AlgoFix_Band& band, const AlgoFix_Surface& surface, double snap) : myBand(band), mySurface(surface)
     {
-        if (band.lower.loop)
-            myLower.emplace(*band.lower.loop, band.axis, surface, snap);
-        if (band.upper.loop)
-            myUpper.emplace(*band.upper.loop, band.axis, surface, snap);
+        if (!band.lower.IsMissing())
+            myLower.emplace(band.lower.loop, band.axis, surface, snap);
+        if (!band.upper.IsMissing())
+            myUpper.emplace(band.upper.loop, band.axis, surface, snap);
         for (const AlgoFix_Loop& hole : band.holes)
             myHoles.emplace_back(hole, band.axis, surface, snap);
     }

@@ -2,6 +2,8 @@
 
 #include <AlgoFix/AlgoFix_Seam.hpp>
 
+#include <optional>
+
 namespace orvek::internal {
 
 //! A place where a seam meets a loop.

@@ -10,6 +10,9 @@ namespace {
 //! Two edges that leave a pole within this share of a period leave it in the same direction, as far as can be told.
 constexpr double kCuspAngle = 2e-3;
 
+//! BRepCheck_Analyzer takes a gap below this share of a parameter's range for closed.
+constexpr double kWideGap = 0.01;
+
 //! How far to travel along a pole from one coedge to the next, counted in the pole's heading.
 double Travel(const AlgoFix_Coedge& from, const AlgoFix_Coedge& to, const AlgoFix_Pole& pole,
               const AlgoFix_Surface& surface)
@@ -34,14 +37,25 @@ double Travel(const AlgoFix_Coedge& from, const AlgoFix_Coedge& to, const AlgoFi
     return isSliver ? offset : offset + period;
 }
 
+//! Where a surface narrows almost to a point, p-curves that meet in space can end far apart.
+bool IsWide(const gp_XY& gap, const AlgoFix_Surface& surface)
+{
+    return std::abs(gap.X()) > kWideGap * (surface.Max(kAxisU) - surface.Min(kAxisU)) ||
+           std::abs(gap.Y()) > kWideGap * (surface.Max(kAxisV) - surface.Min(kAxisV));
+}
+
 //! The periods by which `to` must be shifted to follow `from`; adds a coedge along the pole if one lies between.
 gp_XY Join(const AlgoFix_Coedge& from, const AlgoFix_Coedge& to, const AlgoFix_Surface& surface,
            std::vector<AlgoFix_Coedge>& coedges)
 {
     const gp_XY exit = from.At(1.0, surface);
     const gp_XY entry = to.At(0.0, surface);
-    if (from.Exit().pole < 0 || from.Exit().pole != to.Entry().pole)
-        return surface.WholePeriods(exit - entry);
+    if (from.Exit().pole < 0 || from.Exit().pole != to.Entry().pole) {
+        const gp_XY periods = surface.WholePeriods(exit - entry);
+        if (IsWide(entry + periods - exit, surface))
+            coedges.push_back(AlgoFix_Coedge::AlongPole(exit, entry + periods, to.Entry().vertex));
+        return periods;
+    }
 
     const AlgoFix_Pole& pole = surface.Poles()[static_cast<std::size_t>(from.Exit().pole)];
     gp_XY target = exit;
@@ -80,7 +94,7 @@ void SplitAtSlits(AlgoFix_Loop& loop, const AlgoFix_Surface& surface, std::vecto
 
 void AlgoFix_Unroll(AlgoFix_Loop& loop, const AlgoFix_Surface& surface)
 {
-    if (surface.Poles().empty() && surface.Period(kAxisU) == 0.0 && surface.Period(kAxisV) == 0.0)
+    if (surface.IsPlane())
         return;
 
     std::vector<AlgoFix_Coedge> unrolled;

@@ -5,7 +5,8 @@
 namespace orvek::internal {
 
 //! Makes a loop continuous in the parameter plane: shifts each p-curve by whole periods to where the one before it
-//! ends, puts a degenerated coedge wherever the loop travels along a pole, and sets the loop's winding.
+//! ends, puts a degenerated coedge wherever the loop travels along a pole or has a wide gap, and sets the loop's
+//! winding.
 void AlgoFix_Unroll(AlgoFix_Loop& loop, const AlgoFix_Surface& surface);
 
 //! Removes from unrolled loops every edge that is run out and back without a period between the two runs. Such an

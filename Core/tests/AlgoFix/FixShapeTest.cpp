@@ -1,0 +1,480 @@
+#include "RawShapes.hpp"
+
+#include <AlgoFix/AlgoFix_FixShape.hpp>
+#include <Base/Base_ProgressScope.hpp>
+
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepTools.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom2d_Line.hxx>
+#include <GeomAPI_Interpolate.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Ellipse.hxx>
+#include <Geom_OffsetSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_ToroidalSurface.hxx>
+#include <ShapeAnalysis_ShapeTolerance.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+using namespace orvek;
+using namespace orvek::internal;
+using namespace raw;
+
+namespace {
+
+using Surface = Handle(Geom_Surface);
+
+AlgoFix_Result Fix(const TopoDS_Shape& shape, bool parallel = false, double tolerance = 1e-6)
+{
+    Base_ProgressStatus status;
+    Base_ProgressScope progress(status);
+    return FixShape(shape, tolerance, parallel, progress);
+}
+
+TopTools_IndexedMapOfShape All(const TopoDS_Shape& shape, TopAbs_ShapeEnum type)
+{
+    TopTools_IndexedMapOfShape map;
+    TopExp::MapShapes(shape, type, map);
+    return map;
+}
+
+//! The volume of a shape with solids, else its area.
+double Measure(const TopoDS_Shape& shape)
+{
+    GProp_GProps properties;
+    if (All(shape, TopAbs_SOLID).IsEmpty())
+        BRepGProp::SurfaceProperties(shape, properties, 1e-8);
+    else
+        BRepGProp::VolumeProperties(shape, properties, 1e-8);
+    return properties.Mass();
+}
+
+std::string Text(const TopoDS_Shape& shape)
+{
+    std::ostringstream text;
+    BRepTools::Write(shape, text);
+    return text.str();
+}
+
+struct Case
+{
+    const char* name;
+    std::function<TopoDS_Shape()> make;
+    double measure;
+    double greatestTolerance = 1e-5;
+};
+
+//! Each case comes out valid, with its measure, the same on many threads, and with a history that is true.
+void ExpectRepaired(const std::vector<Case>& cases)
+{
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        const TopoDS_Shape input = one.make();
+        TopTools_IndexedMapOfShape before, after;
+        TopExp::MapShapes(input, before);
+
+        const AlgoFix_Result result = Fix(input);
+        ASSERT_FALSE(result.shape.IsNull());
+        EXPECT_EQ(result.findings, std::vector<std::string>());
+        EXPECT_TRUE(BRepCheck_Analyzer(result.shape).IsValid());
+        EXPECT_NEAR(Measure(result.shape), one.measure, 3e-4 * one.measure);
+        EXPECT_LE(ShapeAnalysis_ShapeTolerance().Tolerance(result.shape, 1), one.greatestTolerance);
+        EXPECT_TRUE(Text(Fix(one.make(), true).shape) == Text(result.shape));
+
+        TopExp::MapShapes(result.shape, after);
+        for (int i = 1; i <= before.Extent(); ++i) {
+            const TopoDS_Shape successor = result.history->Value(before(i));
+            EXPECT_FALSE(successor.IsNull() && before(i).ShapeType() <= TopAbs_FACE);
+            const auto pieces =
+                successor.IsNull() ? TopTools_IndexedMapOfShape() : All(successor, before(i).ShapeType());
+            for (int j = 1; j <= pieces.Extent(); ++j)
+                EXPECT_TRUE(after.Contains(pieces(j))) << "of type " << before(i).ShapeType();
+        }
+    }
+}
+
+gp_Ax2 Level(double z)
+{
+    return {{0, 0, z}, gp::DZ(), gp::DX()};
+}
+
+Surface Cylinder(double radius = 5)
+{
+    return new Geom_CylindricalSurface(gp::XOY(), radius);
+}
+
+//! The surface as a file would have it: a NURBS surface that closes without being periodic.
+Surface Nurbs(const Surface& surface)
+{
+    const auto spline = GeomConvert::SurfaceToBSplineSurface(surface);
+    spline->SetUNotPeriodic();
+    spline->SetVNotPeriodic();
+    return spline.get();
+}
+
+Surface NurbsCylinder(double radius = 5)
+{
+    return Nurbs(new Geom_RectangularTrimmedSurface(Cylinder(radius), -1.0, 11.0, false));
+}
+
+//! Radius 5 and height 10, with the vertices of its circles at the given angles.
+TopoDS_Shape Can(const Surface& side, double bottomAngle, double topAngle)
+{
+    const TopoDS_Shape bottom = Circle(Level(0), 5, bottomAngle);
+    const TopoDS_Shape top = Circle(Level(10), 5, topAngle);
+    return Solid({Face(side, {top.Reversed(), bottom}), Flat({0, 0, 0}, -gp::DZ(), {bottom.Reversed()}),
+                  Flat({0, 0, 10}, gp::DZ(), {top})});
+}
+
+//! A can whose side has a seam in the file, and its edges in a useless order.
+TopoDS_Shape CanWithSeam(const Surface& side)
+{
+    const TopoDS_Edge bottom = Circle(Level(0), 5);
+    const TopoDS_Edge top = Circle(Level(10), 5);
+    const TopoDS_Edge seam = Segment(TopExp::FirstVertex(bottom), TopExp::FirstVertex(top));
+    return Solid({Face(side, {Wire({seam, seam.Reversed(), bottom, top.Reversed()})}),
+                  Flat({0, 0, 0}, -gp::DZ(), {bottom.Reversed()}), Flat({0, 0, 10}, gp::DZ(), {top})});
+}
+
+//! Radius 5 at z = 0, apex at z = 10.
+TopoDS_Shape Cone(const Surface& side, bool withVertexLoop)
+{
+    const TopoDS_Shape base = Circle(Level(0), 5, 1.0);
+    Shapes bounds = {base};
+    if (withVertexLoop)
+        bounds.push_back(VertexLoop({0, 0, 10}));
+    return Solid({Face(side, bounds), Flat({0, 0, 0}, -gp::DZ(), {base.Reversed()})});
+}
+
+Surface Sphere()
+{
+    return new Geom_SphericalSurface(gp::XOY(), 5);
+}
+
+//! What a plane at `offset` along the normal leaves of a ball of radius 5 behind it.
+TopoDS_Shape CutBall(const Surface& sphere, const gp_Dir& normal, double offset)
+{
+    const gp_Pnt centre(normal.XYZ() * offset);
+    const TopoDS_Shape rim = Circle({centre, normal}, std::sqrt(25 - offset * offset), 0.7);
+    return Solid({Face(sphere, {rim.Reversed()}), Flat(centre, normal, {rim})});
+}
+
+double CutBallVolume(double offset)
+{
+    return kPi * (5 + offset) * (5 + offset) * (10 - offset) / 3;
+}
+
+Surface Torus(double major = 10, double minor = 2)
+{
+    return new Geom_ToroidalSurface(gp::XOY(), major, minor);
+}
+
+//! Three quarters of a ring, so that the short way between its ends is the wrong one.
+TopoDS_Shape Bend(const Surface& torus)
+{
+    const TopoDS_Shape start = Circle({{10, 0, 0}, gp::DY()}, 2, 0.4);
+    const TopoDS_Shape end = Circle({{0, -10, 0}, gp::DX()}, 2, 2.0);
+    return Solid({Face(torus, {start, end.Reversed()}), Flat({10, 0, 0}, -gp::DY(), {start.Reversed()}),
+                  Flat({0, -10, 0}, gp::DX(), {end})});
+}
+
+//! A clockwise ellipse in the parameter plane, as a spline in space.
+TopoDS_Shape Hole(const Surface& surface, const gp_XY& centre, const gp_XY& radii)
+{
+    constexpr int kPoints = 200;
+    const Handle(TColgp_HArray1OfPnt) points = new TColgp_HArray1OfPnt(1, kPoints);
+    for (int i = 1; i <= kPoints; ++i) {
+        const double angle = -2 * kPi * i / kPoints;
+        points->SetValue(
+            i, surface->Value(centre.X() + radii.X() * std::cos(angle), centre.Y() + radii.Y() * std::sin(angle)));
+    }
+    GeomAPI_Interpolate interpolation(points, true, 1e-9);
+    interpolation.Perform();
+    return Ring(interpolation.Curve());
+}
+
+TopoDS_Shape Polygon(const std::vector<gp_Pnt>& corners)
+{
+    std::vector<TopoDS_Vertex> vertices;
+    for (const gp_Pnt& corner : corners)
+        vertices.push_back(Vertex(corner));
+    Shapes edges;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        edges.push_back(Segment(vertices[i], vertices[(i + 1) % corners.size()]));
+    return Wire(edges);
+}
+
+} // namespace
+
+TEST(FixShape, CylindersGetSeams)
+{
+    const double can = 250 * kPi;
+    ExpectRepaired({
+        {"aligned vertices", [] { return Can(Cylinder(), 0, 0); }, can},
+        {"vertices apart", [] { return Can(Cylinder(), 1, 4); }, can},
+        {"vertices a hair apart", [] { return Can(Cylinder(), 1, 1.00001); }, can},
+        {"closed NURBS", [] { return Can(NurbsCylinder(), 1, 4); }, can},
+        {"extruded",
+         [] { return Can(new Geom_SurfaceOfLinearExtrusion(new Geom_Circle(Level(-300), 5), gp::DZ()), 1, 4); }, can},
+        {"offset", [] { return Can(new Geom_OffsetSurface(Cylinder(4), 1), 1, 4); }, can},
+        {"seam in the file", [] { return CanWithSeam(Cylinder()); }, can},
+        {"seam in the file, NURBS", [] { return CanWithSeam(NurbsCylinder()); }, can},
+        {"edges off the surface", [] { return Can(Cylinder(5.0001), 1, 4); }, can, 3e-4},
+        {"rims that touch",
+         [] {
+             const TopoDS_Edge base = Circle(Level(0), 5);
+             const gp_Ax2 slope({0, 0, 5}, {1, 0, 1}, {1, 0, -1});
+             const TopoDS_Vertex vertex = TopExp::FirstVertex(base);
+             const TopoDS_Shape cut = Edge(new Geom_Ellipse(slope, 5 * std::sqrt(2.0), 5), 0, 2 * kPi, vertex, vertex);
+             return Solid({Face(Cylinder(), {base, cut.Reversed()}), Flat({0, 0, 0}, -gp::DZ(), {base.Reversed()}),
+                           Flat(slope.Location(), slope.Direction(), {cut})});
+         },
+         can / 2},
+        {"holes wherever a seam could go",
+         [] {
+             const Surface side = Cylinder();
+             return Face(side, {Circle(Level(0), 5), Circle(Level(10), 5).Reversed(), Hole(side, {0, 2}, {2, 1}),
+                                Hole(side, {3, 5}, {2, 1}), Hole(side, {6, 8}, {0.5, 1})});
+         },
+         100 * kPi - 5 * kPi * 4.5},
+        {"two bands in one face",
+         [] {
+             return Face(Cylinder(), {Circle(Level(0), 5), Circle(Level(2), 5).Reversed(), Circle(Level(7), 5),
+                                      Circle(Level(10), 5).Reversed()});
+         },
+         50 * kPi},
+    });
+}
+
+TEST(FixShape, PolesGetDegeneratedEdges)
+{
+    const auto cone = [] { return new Geom_ConicalSurface(gp::XOY(), -std::atan(0.5), 5); };
+    const auto revolved = [] {
+        return new Geom_SurfaceOfRevolution(new Geom_Line({5, 0, 0}, gp_Dir(-1, 0, 2)), gp::OZ());
+    };
+    const auto otherNappe = [] { return new Geom_ConicalSurface(gp_Ax3(Level(12)), std::atan(0.5), 1); };
+    ExpectRepaired({
+        {"cone", [&] { return Cone(cone(), false); }, 250 * kPi / 3},
+        {"cone with a vertex loop", [&] { return Cone(cone(), true); }, 250 * kPi / 3},
+        {"beyond the apex", [&] { return Cone(otherNappe(), true); }, 250 * kPi / 3},
+        {"revolved line", [&] { return Cone(revolved(), true); }, 250 * kPi / 3},
+        {"ball",
+         [] {
+             return Solid({Face(Sphere(), {VertexLoop({3, 0, 4})})});
+         },
+         CutBallVolume(5)},
+        {"NURBS ball",
+         [] {
+             return Solid({Face(Nurbs(Sphere()), {VertexLoop({0, 0, 5})})});
+         },
+         CutBallVolume(5)},
+        {"rim through both poles",
+         [] {
+             return CutBall(Sphere(), {1, 1, 0}, 0);
+         },
+         CutBallVolume(0)},
+        {"rim through one pole",
+         [] {
+             return CutBall(Sphere(), {4, 0, 3}, 3);
+         },
+         CutBallVolume(3)},
+        {"rim through one pole, small side",
+         [] {
+             return CutBall(Sphere(), {-4, 0, -3}, -3);
+         },
+         CutBallVolume(-3)},
+        {"rim just past a pole",
+         [] {
+             return CutBall(Sphere(), {4, 0, 3}, 3.002);
+         },
+         CutBallVolume(3.002)},
+        {"NURBS, rim through both poles",
+         [] {
+             return CutBall(Nurbs(Sphere()), {1, 1, 0}, 0);
+         },
+         CutBallVolume(0)},
+    });
+}
+
+TEST(FixShape, TheDirectionOfALoopChoosesThePartOfAClosedSurface)
+{
+    const double ring = 2 * kPi * kPi * 10 * 4;
+    ExpectRepaired({
+        {"large cap, off the axis", [] { return CutBall(Sphere(), gp::DX(), 3); }, CutBallVolume(3)},
+        {"small cap, off the axis", [] { return CutBall(Sphere(), gp::DX(), -3); }, CutBallVolume(-3)},
+        {"large cap around a pole",
+         [] {
+             return CutBall(Sphere(), {1, 0, 3}, 3);
+         },
+         CutBallVolume(3)},
+        {"small cap around a pole",
+         [] {
+             return CutBall(Sphere(), {1, 0, 3}, -3);
+         },
+         CutBallVolume(-3)},
+        {"large NURBS cap", [] { return CutBall(Nurbs(Sphere()), gp::DX(), 3); }, CutBallVolume(3)},
+        {"ring",
+         [] {
+             return Solid({Face(Torus(), {VertexLoop({12, 0, 0})})});
+         },
+         ring},
+        {"bend", [] { return Bend(Torus()); }, 0.75 * ring},
+        {"NURBS bend", [] { return Bend(Nurbs(Torus())); }, 0.75 * ring},
+        {"ring with a hole",
+         [] {
+             return Face(Torus(), {Hole(Torus(), {0, kPi / 2}, {0.5, 0.5})});
+         },
+         ring - 5 * kPi},
+        {"inner half of a ring",
+         [] {
+             return Face(Torus(), {Circle(Level(2), 10, 1), Circle(Level(-2), 10, 2).Reversed()});
+         },
+         40 * kPi * kPi - 16 * kPi},
+        {"dimple of a torus without a hole", [] { return Face(Torus(3, 5), {Circle(Level(5), 3)}); },
+         10 * kPi * (3 * std::asin(0.6) - 1)},
+        {"tip of its spindle", [] { return Face(Torus(3, 5), {Circle(Level(3), 1)}); },
+         10 * kPi * (1 - 3 * (std::asin(0.8) - std::asin(0.6)))},
+    });
+}
+
+TEST(FixShape, WiresAreOrderedConnectedAndNested)
+{
+    ExpectRepaired({
+        {"shuffled", [] { return Solid(Cube({}, 2, [](Shapes& edges) { std::swap(edges[0], edges[1]); })); }, 8},
+        {"an edge the wrong way", [] { return Solid(Cube({}, 2, [](Shapes& edges) { edges[0].Reverse(); })); }, 8},
+        {"loose ends",
+         [] {
+             return Flat(
+                 {}, gp::DZ(),
+                 {Wire({Segment(Vertex({0, 0, 0}), Vertex({4, 0, 0})), Segment(Vertex({0, 3, 0}), Vertex({0, 1e-5, 0})),
+                        Segment(Vertex({4, 1e-5, 0}), Vertex({0, 3, 0}))})});
+         },
+         6, 1e-4},
+        {"hole first, both the wrong way",
+         [] {
+             return Flat({}, gp::DZ(), {Circle(Level(0), 4.99, 0.2), Circle(Level(0), 5).Reversed()});
+         },
+         kPi * (25 - 4.99 * 4.99)},
+        {"island in a hole, and a patch beside",
+         [] {
+             return Flat({}, gp::DZ(),
+                         {Circle(Level(0), 3), Circle(Level(0), 2).Reversed(), Circle(Level(0), 1),
+                          Polygon({{5, 0, 0}, {7, 0, 0}, {5, 1, 0}})});
+         },
+         6 * kPi + 1},
+        {"hole on a bridge",
+         [] {
+             const TopoDS_Edge outer = Circle(Level(0), 3);
+             const TopoDS_Edge inner = Circle(Level(0), 2);
+             const TopoDS_Edge bridge = Segment(TopExp::FirstVertex(outer), TopExp::FirstVertex(inner));
+             return Flat({}, gp::DZ(), {Wire({outer, bridge, inner.Reversed(), bridge.Reversed()})});
+         },
+         5 * kPi},
+    });
+}
+
+TEST(FixShape, ShellsAndVoidsAreOriented)
+{
+    const auto flipped = [](Shapes faces, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i)
+            faces[i].Reverse();
+        return faces;
+    };
+    const auto joined = [](Shapes faces, const Shapes& more) {
+        faces.insert(faces.end(), more.begin(), more.end());
+        return faces;
+    };
+    ExpectRepaired({
+        {"one face flipped", [&] { return Solid(flipped(Cube({}, 2), 1)); }, 8},
+        {"inside out", [&] { return Solid(flipped(Cube({}, 2), 6)); }, 8},
+        {"void",
+         [] {
+             return Solid(Cube({}, 3), {Shell(Cube({1, 1, 1}, 1)).Reversed()});
+         },
+         26},
+        {"void that faces out",
+         [] {
+             return Solid(Cube({}, 3), {Shell(Cube({1, 1, 1}, 1))});
+         },
+         26},
+        {"void in the outer shell",
+         [&] {
+             return Solid(joined(flipped(Cube({1, 1, 1}, 1), 6), Cube({}, 3)));
+         },
+         26},
+        {"two bodies in one shell",
+         [&] {
+             return Solid(joined(Cube({5, 0, 0}, 1), Cube({}, 3)));
+         },
+         28},
+    });
+}
+
+TEST(FixShape, AGivenPCurveIsKeptOnlyIfItIsRight)
+{
+    for (const double error : {0.0, 0.01}) {
+        const Surface surface =
+            Nurbs(new Geom_RectangularTrimmedSurface(new Geom_Plane(gp::XOY()), 0.0, 9.0, 0.0, 9.0));
+        const TopoDS_Shape face = Face(surface, {Polygon({{1, 1, 0}, {5, 1, 0}, {1, 4, 0}})});
+        const TopoDS_Edge edge = TopoDS::Edge(All(face, TopAbs_EDGE)(1));
+        const Handle(Geom2d_Curve) given = new Geom2d_Line({1, 1 + error}, gp_Dir2d(1, 0));
+        BRep_Builder().UpdateEdge(edge, given, surface, {}, kTolerance);
+
+        EXPECT_TRUE(BRepCheck_Analyzer(Fix(face).shape).IsValid());
+        double first, last;
+        EXPECT_EQ(BRep_Tool::CurveOnSurface(edge, TopoDS::Face(face), first, last) == given, error == 0.0);
+        EXPECT_LT(BRep_Tool::Tolerance(edge), 1e-6);
+    }
+}
+
+TEST(FixShape, WhatCannotBeMendedIsReported)
+{
+    const auto withFace = [](const TopoDS_Shape& face) {
+        Shapes faces = Cube({}, 2);
+        faces.push_back(face);
+        return Solid(faces);
+    };
+    const TopoDS_Vertex corners[] = {Vertex({0, 0, 0}), Vertex({4, 0, 0}), Vertex({0, 3, 0})};
+    Shapes openBox = Cube({}, 2);
+    openBox.pop_back();
+
+    const struct
+    {
+        TopoDS_Shape shape;
+        const char* finding;
+        int faces;
+    } cases[] = {
+        {Solid(openBox), "The shell of a solid is not closed", 5},
+        {withFace(Flat({}, gp::DZ(), {Circle(Level(0), 1e200)})), "A face with damaged geometry has been left out", 6},
+        {withFace(Face(Cylinder(1), {Circle(Level(0), 5)})), "A face with damaged geometry has been left out", 6},
+        {Flat({0, 0, 3}, gp::DZ(), {Circle(Level(0), 5)}), "An edge lies far from the surface of its face", 1},
+        {Flat({}, gp::DZ(), {Wire({Segment(corners[0], corners[1]), Segment(corners[1], corners[2])})}),
+         "A gap in the boundary of a face has been closed with a straight edge", 1},
+    };
+    for (const auto& one : cases) {
+        const AlgoFix_Result result = Fix(one.shape);
+        EXPECT_EQ(result.findings, std::vector<std::string>{one.finding});
+        EXPECT_EQ(All(result.shape, TopAbs_FACE).Extent(), one.faces) << one.finding;
+    }
+}
+
+TEST(FixShape, ACancelledRepairGivesNoShape)
+{
+    Base_ProgressStatus status;
+    Base_ProgressScope progress(status);
+    status.Cancel();
+    EXPECT_TRUE(FixShape(Solid(Cube({}, 1)), 1e-6, true, progress).shape.IsNull());
+}

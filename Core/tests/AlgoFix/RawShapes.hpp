@@ -1,0 +1,148 @@
+#pragma once
+
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include <map>
+#include <numbers>
+#include <vector>
+
+//! Builds shapes as they come from a file: no p-curves, seams or pole edges, and tolerances of 1e-7.
+namespace raw {
+
+using Shapes = std::vector<TopoDS_Shape>;
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kTolerance = 1e-7;
+
+template <typename Shape>
+Shape Filled(Shape parent, const Shapes& children)
+{
+    for (const TopoDS_Shape& child : children)
+        BRep_Builder().Add(parent, child);
+    return parent;
+}
+
+inline TopoDS_Vertex Vertex(const gp_Pnt& point)
+{
+    TopoDS_Vertex vertex;
+    BRep_Builder().MakeVertex(vertex, point, kTolerance);
+    return vertex;
+}
+
+inline TopoDS_Edge Edge(const Handle(Geom_Curve) & curve, double first, double last, const TopoDS_Vertex& start,
+                        const TopoDS_Vertex& end)
+{
+    TopoDS_Edge edge;
+    BRep_Builder().MakeEdge(edge, curve, kTolerance);
+    BRep_Builder().Range(edge, first, last);
+    return Filled(edge, {start.Oriented(TopAbs_FORWARD), end.Oriented(TopAbs_REVERSED)});
+}
+
+inline TopoDS_Edge Segment(const TopoDS_Vertex& start, const TopoDS_Vertex& end)
+{
+    const gp_Vec chord(BRep_Tool::Pnt(start), BRep_Tool::Pnt(end));
+    return Edge(new Geom_Line(BRep_Tool::Pnt(start), chord), 0.0, chord.Magnitude(), start, end);
+}
+
+//! A closed edge whose vertex lies at the given parameter.
+inline TopoDS_Edge Ring(const Handle(Geom_Curve) & curve, double start = 0.0)
+{
+    const TopoDS_Vertex vertex = Vertex(curve->Value(start));
+    return Edge(curve, start, start + curve->LastParameter() - curve->FirstParameter(), vertex, vertex);
+}
+
+inline TopoDS_Edge Circle(const gp_Ax2& frame, double radius, double start = 0.0)
+{
+    return Ring(new Geom_Circle(frame, radius), start);
+}
+
+inline TopoDS_Shape Wire(const Shapes& edges)
+{
+    TopoDS_Wire wire;
+    BRep_Builder().MakeWire(wire);
+    return Filled(wire, edges);
+}
+
+inline TopoDS_Shape VertexLoop(const gp_Pnt& point)
+{
+    TopoDS_Edge edge;
+    BRep_Builder().MakeEdge(edge);
+    BRep_Builder().Degenerated(edge, true);
+    const TopoDS_Vertex vertex = Vertex(point);
+    return Wire({Filled(edge, {vertex.Oriented(TopAbs_FORWARD), vertex.Oriented(TopAbs_REVERSED)})});
+}
+
+//! A bound that is an edge stands for the wire of that edge. Bounds run as seen from outside the material.
+inline TopoDS_Shape Face(const Handle(Geom_Surface) & surface, const Shapes& bounds, bool sameSense = true)
+{
+    TopoDS_Face face;
+    BRep_Builder().MakeFace(face, surface, kTolerance);
+    face.Orientation(sameSense ? TopAbs_FORWARD : TopAbs_REVERSED);
+    for (const TopoDS_Shape& bound : bounds)
+        BRep_Builder().Add(face, bound.ShapeType() == TopAbs_EDGE ? Wire({bound}) : bound);
+    return face;
+}
+
+inline TopoDS_Shape Flat(const gp_Pnt& point, const gp_Dir& normal, const Shapes& bounds)
+{
+    return Face(new Geom_Plane(point, normal), bounds);
+}
+
+inline TopoDS_Shape Shell(const Shapes& faces)
+{
+    TopoDS_Shell shell;
+    BRep_Builder().MakeShell(shell);
+    return Filled(shell, faces);
+}
+
+inline TopoDS_Shape Solid(const Shapes& faces, const Shapes& voids = {})
+{
+    TopoDS_Solid solid;
+    BRep_Builder().MakeSolid(solid);
+    return Filled(Filled(solid, {Shell(faces)}), voids);
+}
+
+//! The faces of a cube, facing out. `change` may spoil the edges of each face before they become its wire.
+template <typename Change>
+Shapes Cube(const gp_XYZ& corner, double size, const Change& change)
+{
+    std::vector<TopoDS_Vertex> vertices;
+    for (int i = 0; i < 8; ++i)
+        vertices.push_back(Vertex(corner + gp_XYZ(i & 1, i >> 1 & 1, i >> 2) * size));
+
+    const std::size_t corners[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                       {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    const gp_Dir normals[] = {{0, 0, -1}, {0, 0, 1}, {0, -1, 0}, {0, 1, 0}, {-1, 0, 0}, {1, 0, 0}};
+    std::map<std::pair<std::size_t, std::size_t>, TopoDS_Shape> made;
+    Shapes faces;
+    for (const auto& loop : corners) {
+        Shapes edges;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const std::size_t from = loop[i];
+            const std::size_t to = loop[(i + 1) % 4];
+            made[{from, to}] =
+                made.contains({to, from}) ? made[{to, from}].Reversed() : Segment(vertices[from], vertices[to]);
+            edges.push_back(made[{from, to}]);
+        }
+        change(edges);
+        faces.push_back(Flat(BRep_Tool::Pnt(vertices[loop[0]]), normals[faces.size()], {Wire(edges)}));
+    }
+    return faces;
+}
+
+inline Shapes Cube(const gp_XYZ& corner, double size)
+{
+    return Cube(corner, size, [](Shapes&) {});
+}
+
+} // namespace raw

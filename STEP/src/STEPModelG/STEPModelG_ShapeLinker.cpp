@@ -80,6 +80,11 @@ void STEPModelG_ShapeLinker::CollectShapes(const STEPSchema_BaseEntity& product)
     if (shapes == myModel.myShapeRepresentations.end())
         return;
 
+    // A representation that is assigned to the product again adds nothing but work.
+    STEPModelG_EntitySet assigned;
+    std::erase_if(shapes->second,
+                  [&](const auto& shape) { return !assigned.insert(shape.myRepresentations.front().get()).second; });
+
     for (auto& shape : shapes->second) {
         const auto* main = shape.myRepresentations.front().get();
         if (!myLinks.contains(main))

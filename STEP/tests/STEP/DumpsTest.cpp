@@ -20,7 +20,8 @@ class Dumps : public testing::Test
 protected:
     void SetUp() override
     {
-        Base_Logger::GlobalInstance().SetSink([this](const auto& entry) { log.emplace_back(entry.text); });
+        Base_Logger::GlobalInstance().SetSink([this](const auto& entry) { log.emplace_back(entry.text); },
+                                              Base_Logger::Warning);
     }
 
     void TearDown() override

@@ -12,7 +12,7 @@ class P21RM_Parser;
 //!
 //!     P21RM_Parser<STEPBase_Model>(model, parameters, status, info, source).Parse(path);
 template <>
-class P21RM_Parser<STEPBase_Model> : public P21RM_BaseParser
+class ORVEK_STEP_EXPORT P21RM_Parser<STEPBase_Model> : public P21RM_BaseParser
 {
 public:
     //! STEPBase_Helper::InitStatic must have run.

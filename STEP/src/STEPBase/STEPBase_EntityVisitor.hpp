@@ -2,6 +2,7 @@
 
 #include <P21Base/P21Base_EntityVisitor.hpp>
 #include <P21Base/P21Base_VisitorHelper.hpp>
+#include <STEP/STEP_Export.hpp>
 #include <STEPSchema/STEPSchema_ClassList.hpp>
 
 namespace orvek::internal {
@@ -17,7 +18,7 @@ namespace orvek::internal {
 //!
 //! An entity is visited once for every path that leads to it, within the limits that P21Base_VisitGuard sets on cycles,
 //! depth and repetition. Walks change nothing, so several may cross one graph at the same time.
-class STEPBase_EntityVisitor : public P21Base_EntityVisitor
+class ORVEK_STEP_EXPORT STEPBase_EntityVisitor : public P21Base_EntityVisitor
 {
 public:
 #define STEPSCHEMA_DECLARE_VISIT(Name)                                                                                 \
@@ -31,7 +32,7 @@ public:
 
 //! A visitor that does nothing, and that descends everywhere or nowhere, except where a subclass overrides it.
 template <bool Descends>
-class STEPBase_VoidEntityVisitor : public STEPBase_EntityVisitor
+class ORVEK_STEP_EXPORT STEPBase_VoidEntityVisitor : public STEPBase_EntityVisitor
 {
 public:
 #define STEPSCHEMA_DECLARE_VISIT(Name)                                                                                 \

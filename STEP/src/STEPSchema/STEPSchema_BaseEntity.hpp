@@ -5,6 +5,7 @@
 #include <P21Schema/P21Schema_BaseEntity.hpp>
 #include <P21Schema/P21Schema_CombinedEntity.hpp>
 #include <P21Schema/P21Schema_ValueEntity.hpp>
+#include <STEP/STEP_Export.hpp>
 #include <STEPSchema/STEPSchema_ClassList.hpp>
 
 #include <optional>
@@ -32,8 +33,8 @@ struct STEPSchema_List
 //! Create() gives an entity with all of them empty or zero. Nothing is validated: in what was read from a file any
 //! reference may be null, even inside a list or a set optional, and any list may have any length.
 //!
-//! To add a class, write its header, ending in one of the three macros below, name it in STEPSchema_ClassList.hpp and
-//! include it in STEPSchema.hpp. STEPSchema_Reflection.hpp tells how generic code uses what the macros declare.
+//! To add a class, write its header, ending in one of the three macros below, and name it in
+//! STEPSchema_ClassList.hpp. STEPSchema_Reflection.hpp tells how generic code uses what the macros declare.
 class STEPSchema_BaseEntity : public P21Schema_BaseEntity
 {
 public:
@@ -42,7 +43,7 @@ public:
 
     //! Walks the graph from this entity; STEPBase_EntityVisitor gives the order.
     virtual void Accept(STEPBase_EntityVisitor& visitor, bool withSupertypes) const = 0;
-    void Accept(P21Base_EntityVisitor& visitor, bool withSupertypes) const final;
+    ORVEK_STEP_EXPORT void Accept(P21Base_EntityVisitor& visitor, bool withSupertypes) const final;
 
     //! The most derived class, for use in a switch.
     STEPSchema_ClassId ClassId() const { return static_cast<STEPSchema_ClassId>(Type().index); }
@@ -84,7 +85,7 @@ public:
     static boost::intrusive_ptr<STEPSchema_##Name> Create();                                                           \
                                                                                                                        \
     using STEPSchema_BaseEntity::Accept;                                                                               \
-    void Accept(STEPBase_EntityVisitor& visitor, bool withSupertypes) const override;                                  \
+    ORVEK_STEP_EXPORT void Accept(STEPBase_EntityVisitor& visitor, bool withSupertypes) const override;                \
     const P21Schema_EntityType& Type() const override;                                                                 \
     const void* Subobject(STEPSchema_ClassId target) const override;                                                   \
     void DropReferences() override;                                                                                    \

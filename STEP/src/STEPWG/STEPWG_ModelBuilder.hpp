@@ -13,7 +13,7 @@ namespace orvek::internal {
 //!     STEPWG_ModelBuilder file("part.stp");
 //!     file.roots.push_back(shapeDefinitionRepresentation);
 //!     STEPWM_Formatter().Format(*file.Build(), path);
-class STEPWG_ModelBuilder
+class ORVEK_STEP_EXPORT STEPWG_ModelBuilder
 {
 public:
     explicit STEPWG_ModelBuilder(const Base_UTF16String& fileName) : name(fileName) {}

@@ -10,7 +10,7 @@ namespace orvek::internal {
 //!     STEPWM_Formatter formatter(parameters);
 //!     if (!formatter.Format(*modelBuilder.Build(), path))
 //!         return info.Fail(formatter.FailureReason());
-class STEPWM_Formatter : public P21WM_Formatter
+class ORVEK_STEP_EXPORT STEPWM_Formatter : public P21WM_Formatter
 {
 public:
     //! With the default writer parameters.

@@ -146,13 +146,14 @@ Arc FindArc(const Handle(Geom_Curve) & curve, const gp_Pnt& start, const gp_Pnt&
     return ArcBetween(curve, Project(adaptor, start).parameter, Project(adaptor, end).parameter);
 }
 
-//! A gap that is both large and larger than the edge is no inaccuracy: the vertex belongs elsewhere.
+//! A gap that is large both in itself and for the edge is no inaccuracy: the vertex belongs elsewhere.
 bool IsPlausibleGap(double gap, const Arc& arc)
 {
     constexpr double kAlwaysPlausible = 1.0;
+    constexpr double kMaxShare = 0.2;
     if (gap <= kAlwaysPlausible)
         return true;
-    return gap <= arc.curve->Value(arc.first).Distance(arc.curve->Value((arc.first + arc.last) / 2));
+    return gap <= kMaxShare * arc.curve->Value(arc.first).Distance(arc.curve->Value((arc.first + arc.last) / 2));
 }
 
 void AddVertex(TopoDS_Edge& edge, const TopoDS_Vertex& vertex, TopAbs_Orientation side, double gap)

@@ -10,7 +10,8 @@ namespace {
 constexpr int kDensity = 3;
 constexpr std::size_t kMaxVertexPositions = 16;
 constexpr int kSpreadPositions = 48;
-constexpr double kMaxTurnsPerSide = 1e3;
+//! How often a loop may go round the surface; each turn costs a root search for every position.
+constexpr double kMaxTurns = 1e3;
 
 constexpr int kCostOfCut = 1;
 constexpr int kCostOfHole = 3;
@@ -33,12 +34,15 @@ public:
                 samples.push_back(coedge.At(static_cast<double>(i) / sides, surface).Coord(axis));
                 myMin = std::min(myMin, samples.back());
                 myMax = std::max(myMax, samples.back());
+                myTurns += i > 0 ? std::abs(samples[i] - samples[i - 1]) / myPeriod : 0.0;
             }
             widestGap = std::max(widestGap, std::abs(samples.front() - exit));
             exit = samples.back();
         }
         mySlack = snap * myPeriod + std::min(widestGap, 1e-3 * myPeriod);
     }
+
+    double Turns() const { return myTurns; }
 
     //! Whether the line touches the loop or passes so near that the samples may have missed it.
     bool IsNear(double position) const
@@ -76,7 +80,7 @@ private:
         const double from = samples[side];
         const double to = samples[side + 1];
         const double firstTurn = std::ceil((std::min(from, to) - position) / myPeriod);
-        for (int turn = 0; turn < kMaxTurnsPerSide; ++turn) {
+        for (int turn = 0; turn <= kMaxTurns; ++turn) {
             const double line = position + (firstTurn + turn) * myPeriod;
             if (!(line <= std::max(from, to)))
                 break;
@@ -113,6 +117,7 @@ private:
     int myAxis;
     double myPeriod;
     double mySlack = 0.0;
+    double myTurns = 0.0;
     double myMin = std::numeric_limits<double>::max();
     double myMax = std::numeric_limits<double>::lowest();
     std::vector<std::vector<double>> mySamples; //!< for each coedge, from entry to exit
@@ -138,6 +143,9 @@ public:
 
     std::optional<AlgoFix_SeamRoute> FindBest()
     {
+        if (!IsTractable())
+            return {};
+
         const double start = mySurface.Min(myBand.axis);
         std::vector<double> positions = {start};
         for (const auto* rim : {&myLower, &myUpper})
@@ -153,6 +161,13 @@ public:
     }
 
 private:
+    bool IsTractable() const
+    {
+        const auto isTractable = [](const Track& track) { return track.Turns() <= kMaxTurns; };
+        return (!myLower || isTractable(*myLower)) && (!myUpper || isTractable(*myUpper)) &&
+               std::all_of(myHoles.begin(), myHoles.end(), isTractable);
+    }
+
     static std::vector<AlgoFix_Crossing> Crossings(const std::optional<Track>& track, const AlgoFix_Rim& rim,
                                                    double position)
     {

@@ -410,6 +410,7 @@ TEST(BadTopology, FailsWithAMessageAtEveryLevel)
         {"EDGE_CURVE('',#20,#21,#31,.T.);", "Failed to translate edge geometry"},
         {"EDGE_CURVE('',#20,#20,#33,.T.);", "Extremely small edge"},
         {"EDGE_CURVE('',#20,#23,#30,.T.);", "Failed to project vertices on curve"},
+        {"EDGE_CURVE('',#23,#23,#2,.T.);#2=CIRCLE('',#94,2.5E5);", "Failed to project vertices on curve"},
         {"FACE_SURFACE('',(),#43,.T.);", "Failed to translate surface"},
         {"FACE_SURFACE('',(#2),#32,.T.);#2=FACE_BOUND('',#3,.T.);#3=POLY_LOOP('',(#90,#10,#13));",
          "Face is impossible to naturally bound"},

@@ -12,6 +12,10 @@ constexpr auto npos = std::string_view::npos;
 //! The deepest attribute of the schema has four levels. The limit bounds the recursion of the readers.
 constexpr int kMaxNesting = 32;
 
+//! Each escaped quote may be where a damaged statement's successor opens a string, so without a limit a crafted file
+//! would be searched to its end once per statement.
+constexpr int kMaxEscapedQuotes = 64;
+
 constexpr bool IsBlank(char c)
 {
     return static_cast<unsigned char>(c) <= ' ';
@@ -25,22 +29,47 @@ constexpr auto kIsPlain = [] {
     return plain;
 }();
 
+bool IsAt(std::string_view text, std::size_t position, char c)
+{
+    return position < text.size() && text[position] == c;
+}
+
+//! Writers that wrap lines at a fixed width also cut a doubled quote or the mark of a comment in two.
+std::size_t AfterLineBreaks(std::string_view text, std::size_t position)
+{
+    while (IsAt(text, position, '\n') || IsAt(text, position, '\r'))
+        ++position;
+    return position;
+}
+
+std::size_t AfterBlanks(std::string_view text, std::size_t position)
+{
+    while (position < text.size() && IsBlank(text[position]))
+        ++position;
+    return position;
+}
+
 bool StartsComment(std::string_view text, std::size_t position)
 {
-    return text.substr(position, 2) == "/*";
+    return IsAt(text, position, '/') && IsAt(text, AfterLineBreaks(text, position + 1), '*');
 }
 
 std::size_t AfterComment(std::string_view text, std::size_t start)
 {
-    const std::size_t end = text.find("*/", start + 2);
-    return end == npos ? text.size() : end + 2;
+    for (std::size_t star = text.find('*', start); (star = text.find('*', star + 1)) != npos;) {
+        const std::size_t next = AfterLineBreaks(text, star + 1);
+        // In a banner, a line of stars may be followed by one that begins like a comment.
+        const bool isBanner = next != star + 1 && IsAt(text, next + 1, '*');
+        if (IsAt(text, next, '/') && !isBanner)
+            return next + 1;
+    }
+    return text.size();
 }
 
 //! Whether a string may end just before this position.
 bool IsDelimiterNext(std::string_view text, std::size_t position)
 {
-    while (position < text.size() && IsBlank(text[position]))
-        ++position;
+    position = AfterBlanks(text, position);
     return position == text.size() || text[position] == ',' || text[position] == ')' || StartsComment(text, position);
 }
 
@@ -48,10 +77,8 @@ bool IsDelimiterNext(std::string_view text, std::size_t position)
 std::size_t Resynchronise(std::string_view text, std::size_t position)
 {
     while ((position = text.find(')', position)) != npos) {
-        do
-            ++position;
-        while (position < text.size() && IsBlank(text[position]));
-        if (text.substr(position, 1) == ";")
+        position = AfterBlanks(text, position + 1);
+        if (IsAt(text, position, ';'))
             return position + 1;
     }
     return text.size();
@@ -93,18 +120,21 @@ Statement NextStatement(std::string& file, std::size_t start)
 
 std::size_t EndOfString(std::string_view text, std::size_t open)
 {
-    for (std::size_t quote = open; (quote = text.find('\'', quote + 1)) != npos;) {
-        // Writers that wrap lines at a fixed width also cut a doubled quote in two.
-        std::size_t next = quote + 1;
-        while (next < text.size() && (text[next] == '\n' || text[next] == '\r'))
-            ++next;
+    // \S\' is the section sign, and its quote need not be doubled.
+    const auto isEscaped = [&](std::size_t quote) { return text.substr(open, quote - open).ends_with("\\S\\"); };
 
-        if (next < text.size() && text[next] == '\'')
+    int escapedQuotes = 0;
+    for (std::size_t quote = open; (quote = text.find('\'', quote + 1)) != npos;) {
+        const std::size_t next = AfterLineBreaks(text, quote + 1);
+        if (IsAt(text, next, '\'')) {
+            if (isEscaped(quote) && IsDelimiterNext(text, next + 1))
+                return next;
             quote = next;
-        else if (IsDelimiterNext(text, next))
+        } else if (IsDelimiterNext(text, next)) {
             return quote;
-        else if (!text.substr(open, quote - open).ends_with("\\S\\"))
+        } else if (!isEscaped(quote) || ++escapedQuotes > kMaxEscapedQuotes) {
             return npos;
+        }
     }
     return npos;
 }

@@ -118,6 +118,13 @@ void P21WM_FormatterHelper::Format(const P21Schema_BaseEntity* entity, Base_Stri
         throw P21WM_FormatError("refers to a " + entity->Label() + " that is not in the file");
 }
 
+void P21WM_FormatterHelper::FormatEnum(std::string_view name, Base_String& out)
+{
+    if (name.empty())
+        throw P21WM_FormatError("holds a value outside its enumeration");
+    out.append(1, '.').append(name) += '.';
+}
+
 void P21WM_FormatterHelper::FormatInstanceName(std::uint64_t number, Base_String& out)
 {
     out += '#';

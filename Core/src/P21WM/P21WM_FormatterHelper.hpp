@@ -34,6 +34,9 @@ struct ORVEK_CORE_EXPORT P21WM_FormatterHelper
         Format(select.Entity().get(), out, context);
     }
 
+    //! ".NAME.". Raises P21WM_FormatError for an empty name, which is that of a value outside its enumeration.
+    static void FormatEnum(std::string_view name, Base_String& out);
+
     static void FormatInstanceName(std::uint64_t number, Base_String& out);
 
     //! "(a,b,c)", where formatElement(element) appends each of them.

@@ -1,5 +1,6 @@
 using System;
 using System.IO;
+using System.Runtime.InteropServices;
 
 using orvek;
 
@@ -73,10 +74,36 @@ static class HostTest
         Check(text.Contains("SHELL_BASED_SURFACE_MODEL"), "the parameter takes effect");
     }
 
+    [DllImport("throwing_sink")]
+    static extern void InstallThrowingSink();
+
+    static void CheckArrives(string scratch, string keyword, string expected)
+    {
+        string file = Path.Combine(scratch, "throw.stp");
+        File.WriteAllText(file, "ISO-10303-21;DATA;#1=" + keyword + "();ENDSEC;END-ISO-10303-21;");
+        string arrived = "nothing";
+        try {
+            new STEP_Reader().ReadFile(file);
+        } catch (Exception error) {
+            arrived = error.GetType().Name + ": " + error.Message;
+        }
+        Check(arrived == expected, arrived);
+    }
+
+    static void CppExceptionsArriveAsTheHostsOwn(string scratch)
+    {
+        InstallThrowingSink();
+        CheckArrives(scratch, "THROW_BAD_ALLOC", "OutOfMemoryException: Out of memory");
+        CheckArrives(scratch, "THROW_STANDARD", "ApplicationException: from the standard library");
+        CheckArrives(scratch, "THROW_FAILURE", "ApplicationException: from Open CASCADE");
+        CheckArrives(scratch, "THROW_NUMBER", "ApplicationException: Unknown exception");
+    }
+
     static void Main(string[] arguments)
     {
         ParametersAreSharedHandles();
         NullIsRefused();
         ConvertsUnderANonAsciiPath(arguments[0], arguments[1]);
+        CppExceptionsArriveAsTheHostsOwn(arguments[1]);
     }
 }

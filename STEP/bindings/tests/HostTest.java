@@ -68,9 +68,33 @@ public class HostTest {
         check(text.contains("SHELL_BASED_SURFACE_MODEL"), "the parameter takes effect");
     }
 
+    static native void installThrowingSink();
+
+    static void checkArrives(Path scratch, String keyword, String expected) throws Exception {
+        Path file = Files.writeString(scratch.resolve("throw.stp"),
+                                      "ISO-10303-21;DATA;#1=" + keyword + "();ENDSEC;END-ISO-10303-21;");
+        String arrived = "nothing";
+        try {
+            new STEP_Reader().ReadFile(file.toString());
+        } catch (RuntimeException | VirtualMachineError error) {
+            arrived = error.toString();
+        }
+        check(arrived.equals(expected), arrived);
+    }
+
+    static void cppExceptionsArriveAsTheHostsOwn(Path scratch) throws Exception {
+        System.loadLibrary("throwing_sink");
+        installThrowingSink();
+        checkArrives(scratch, "THROW_BAD_ALLOC", "java.lang.OutOfMemoryError: Out of memory");
+        checkArrives(scratch, "THROW_STANDARD", "java.lang.RuntimeException: from the standard library");
+        checkArrives(scratch, "THROW_FAILURE", "java.lang.RuntimeException: from Open CASCADE");
+        checkArrives(scratch, "THROW_NUMBER", "java.lang.UnknownError: Unknown exception");
+    }
+
     public static void main(String[] arguments) throws Exception {
         parametersAreSharedHandles();
         nullIsRefused();
         convertsUnderANonAsciiPath(Path.of(arguments[0]), Path.of(arguments[1]));
+        cppExceptionsArriveAsTheHostsOwn(Path.of(arguments[1]));
     }
 }

@@ -90,9 +90,12 @@ bool P21RM_AttributeReader::Parse(STEPSchema_SiUnitName& value)
 
 bool P21RM_AttributeReader::Parse(STEPSchema_DatumReferenceModifierType& value)
 {
-    // The modifier is an instance of its own, which others may already hold; a value without a name marks it as void.
-    value = static_cast<STEPSchema_DatumReferenceModifierType>(-1);
-    return ParseEnum(value);
+    if (ParseEnum(value))
+        return true;
+
+    // The modifier is an instance of its own, which others may already hold. Without its length it is void.
+    Helper::TakeParameter(myCursor);
+    return false;
 }
 
 } // namespace orvek::internal

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <P21Base/P21Base_EntityVisitor.hpp>
-#include <P21Base/P21Base_VisitorHelper.hpp>
 #include <STEP/STEP_Export.hpp>
 #include <STEPSchema/STEPSchema_ClassList.hpp>
 

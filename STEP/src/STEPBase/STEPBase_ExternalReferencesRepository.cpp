@@ -4,6 +4,8 @@
 #include <STEPModelG/STEPModelG_Helper.hpp>
 #include <STEPModelG/STEPModelG_StructuredModelBuilder.hpp>
 
+#include <algorithm>
+
 namespace orvek::internal {
 
 namespace {
@@ -13,6 +15,13 @@ std::filesystem::path Location(const Base_UTF16String& path)
     std::error_code error;
     const auto location = std::filesystem::canonical(path.ToPath(), error);
     return error ? path.ToPath().lexically_normal() : location;
+}
+
+//! Files from Windows name their subfolders with backslashes; the slash works everywhere.
+Base_String WithSlashes(Base_String name)
+{
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return name;
 }
 
 } // namespace
@@ -31,7 +40,7 @@ STEPBase_ExternalReferencesRepository::STEPBase_ExternalReferencesRepository(
         for (const auto& assignment : myFiles[i].model->myFileAssignments) {
             const Base_String name = STEPModelG_Helper::ExternalFileName(*assignment);
             if (!myFilesByName.contains(name))
-                myFilesByName.emplace(name, &Load(directory + name, parser));
+                myFilesByName.emplace(name, &Load(directory + WithSlashes(name), parser));
         }
     }
 }

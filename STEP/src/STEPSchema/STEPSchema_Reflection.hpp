@@ -9,7 +9,7 @@
 //   T::kKeyword, T::kShortKeyword   its keywords; equal where it has no short one, and for a class of complex instances
 //                                   those of its main supertype
 //   T::kKind                        entity, typed value or complex instance
-//   T::kClassId                     its position in STEPSchema_AllClasses
+//   T::kClassId                     its position in STEPSCHEMA_CLASSES
 //   T::kType                        the same facts and a factory for use at run time; what an entity's Type() returns
 //   T::Supertypes                   its direct supertypes in order, without STEPSchema_BaseEntity
 //   T::DerivedAttributesOf          the supertype whose attributes it redeclares as derived, or void
@@ -17,14 +17,6 @@
 //                                   the one attribute "value", a complex instance none
 
 namespace orvek::internal {
-
-//! Every class, in the order of STEPSCHEMA_CLASSES.
-#define STEPSCHEMA_LIST_CLASS(Name) , STEPSchema_##Name
-using STEPSchema_AllClasses =
-    boost::mp11::mp_pop_front<boost::mp11::mp_list<void STEPSCHEMA_CLASSES(STEPSCHEMA_LIST_CLASS)>>;
-#undef STEPSCHEMA_LIST_CLASS
-
-inline constexpr std::size_t STEPSchema_ClassCount = boost::mp11::mp_size<STEPSchema_AllClasses>::value;
 
 namespace reflection_detail {
 

@@ -10,6 +10,12 @@ namespace orvek::internal {
 
 namespace {
 
+//! Newer schemas derive the dimensions of a conversion-based unit, so a file that was read may not have stated them.
+bool LeavesDimensionsToBeDerived(const STEPSchema_NamedUnit& unit)
+{
+    return !unit.dimensions && STEPSchema_Partial<STEPSchema_ConversionBasedUnit>(unit);
+}
+
 //! Appends attributes, each followed by a comma; closing the record replaces the last one.
 class STEPWM_EntityWriter
 {
@@ -20,14 +26,12 @@ public:
     void WriteFullRecord(const T& entity)
     {
         WriteKeyword(T::kKeyword);
-        STEPSchema_ForEachLevel(entity, [this](const auto& level) {
-            this->WriteOwnAttributes(level, std::is_same_v<decltype(&level), const typename T::DerivedAttributesOf*>);
-        });
+        WriteAllAttributes(entity);
         P21WM_FormatterHelper::CloseList(myOut);
     }
 
     template <class T>
-    void WritePartialRecord(const T& entity, bool areAttributesDerived)
+    void AppendPartialRecord(const T& entity, bool areAttributesDerived)
     {
         WriteKeyword(T::kKeyword);
         WriteOwnAttributes(entity, areAttributesDerived);
@@ -38,8 +42,19 @@ private:
     void WriteKeyword(std::string_view keyword) { myOut.append(keyword) += '('; }
 
     template <class T>
+    void WriteAllAttributes(const T& entity)
+    {
+        STEPSchema_ForEachLevel(entity, [this](const auto& level) {
+            this->WriteOwnAttributes(level, std::is_same_v<decltype(&level), const typename T::DerivedAttributesOf*>);
+        });
+    }
+
+    template <class T>
     void WriteOwnAttributes(const T& entity, bool areDerived)
     {
+        if constexpr (std::is_same_v<T, STEPSchema_NamedUnit>)
+            areDerived = areDerived || LeavesDimensionsToBeDerived(entity);
+
         STEPSchema_ForEachOwnAttribute(entity, [&](const auto& attribute) {
             if (areDerived)
                 myOut += '*';
@@ -55,7 +70,7 @@ private:
         if constexpr (STEPSchema_IsReference<A> || STEPSchema_IsSelect<A>)
             P21WM_FormatterHelper::Format(STEPSchema_As<STEPSchema_BaseEntity>(value), myOut, myContext);
         else if constexpr (std::is_enum_v<A>)
-            WriteEnumerator(STEPSchema_EnumGenerator<A>::Name(value));
+            P21WM_FormatterHelper::FormatEnum(STEPSchema_EnumGenerator<A>::Name(value), myOut);
         else
             P21WM_FormatterHelper::Format(value, myOut);
     }
@@ -73,13 +88,6 @@ private:
     void WriteValue(const Base_Vector<A>& list)
     {
         P21WM_FormatterHelper::FormatList(list, myOut, [this](const A& element) { this->WriteValue(element); });
-    }
-
-    void WriteEnumerator(std::string_view name)
-    {
-        if (name.empty())
-            throw P21WM_FormatError("holds a value outside its enumeration");
-        myOut.append(1, '.').append(name) += '.';
     }
 
     Base_String& myOut;
@@ -102,7 +110,7 @@ struct STEPWM_DriverDispatcher
         } else if (fullRecord) {
             STEPWM_EntityWriter(out, context).WriteFullRecord(entity);
         } else if constexpr (T::kKind == P21Schema_EntityKind::Entity) {
-            STEPWM_EntityWriter(out, context).WritePartialRecord(entity, false);
+            STEPWM_EntityWriter(out, context).AppendPartialRecord(entity, false);
         }
     }
 
@@ -114,7 +122,7 @@ struct STEPWM_DriverDispatcher
             using Level = std::remove_cvref_t<decltype(level)>;
             if constexpr (!std::is_same_v<Level, T>)
                 STEPWM_EntityWriter(records.emplace_back(), context)
-                    .WritePartialRecord(level, IsDerivedByAPart(entity, Level::kType));
+                    .AppendPartialRecord(level, IsDerivedByAPart(entity, Level::kType));
         });
         WritePartialRecords(std::move(records), entity);
     }

@@ -71,6 +71,14 @@ TEST(Parser, ReadsTheLayoutsOfRealFiles)
     EXPECT_EQ(point->coordinates, (Base_Vector<double>{1.5, -0.002, 3.0}));
 }
 
+TEST(Parser, FindsTheEndsOfComments)
+{
+    for (const std::string comment : {"/**/", "/*/ ' */", "/\r\n* a; *\r\n/", "/****\n/* banner\n****/"}) {
+        const auto model = ParseRecords("#1=POINT('a'" + comment + ");" + comment + "#2=POINT('');/* last */");
+        EXPECT_EQ(NumbersOf(*model), (Numbers{1, 2})) << comment;
+    }
+}
+
 TEST(Parser, DecodesStrings)
 {
     const std::pair<std::string, std::string> cases[] = {
@@ -80,6 +88,8 @@ TEST(Parser, DecodesStrings)
         {R"(a\\b)", R"(a\b)"},
         {R"(C:\Parts\X2\new\)", R"(C:\Parts\X2\new\)"},
         {R"(\S\D\S\'1)", "Ä§1"},
+        {R"(a\S\')", "a§"},
+        {R"(a\S\'')", "a§"},
         {R"(\PE\\S\P\PA\\S\P)", "аÐ"},
         {R"(\X\E9)", "é"},
         {R"(\X2\03B103B2\X0\!)", "αβ!"},
@@ -148,13 +158,15 @@ TEST(Parser, UnknownEnumeratorsInventNothing)
 {
     const Parsed parsed("#1=SI_UNIT(*,.QUETTA.,.GRAM.);"
                         "#2=GEOMETRIC_TOLERANCE_WITH_MODIFIERS('','',$,$,(.NEW.,.FREE_STATE.));"
-                        "#3=DATUM_REFERENCE_COMPARTMENT('','',$,.F.,$,(SIMPLE_DATUM_REFERENCE_MODIFIER(.NEW.)));");
+                        "#3=DATUM_REFERENCE_COMPARTMENT('','',$,.F.,$,(SIMPLE_DATUM_REFERENCE_MODIFIER(.NEW.)));"
+                        "#4=SI_UNIT(*,$,.FURLONG.);");
     EXPECT_FALSE(Entity<STEPSchema_SiUnit>(parsed.model, 1)->prefix);
     EXPECT_EQ(Entity<STEPSchema_GeometricToleranceWithModifiers>(parsed.model, 2)->modifiers,
               Base_Vector<STEPSchema_GeometricToleranceModifier>{STEPSchema_GeometricToleranceModifier::FREE_STATE});
     EXPECT_TRUE(Entity<STEPSchema_DatumReferenceCompartment>(parsed.model, 3)->modifiers->empty());
-    ASSERT_EQ(parsed.info->ImportErrors().size(), 1u);
+    ASSERT_EQ(parsed.info->ImportErrors().size(), 2u);
     EXPECT_EQ(parsed.info->ImportErrors()[0].details, "#1: Unknown unit prefix");
+    EXPECT_EQ(parsed.info->ImportErrors()[1].details, "#4: Unknown unit name");
 }
 
 TEST(Parser, DamageStaysInItsRecord)
@@ -187,6 +199,17 @@ TEST(Parser, DamageStaysInItsRecord)
         EXPECT_EQ(parsed.info->ImportErrors()[0].details, error);
         EXPECT_EQ(parsed.info->ImportErrors()[0].location, "test.stp, line 7");
     }
+}
+
+TEST(Parser, GivesUpOnAStringOfNothingButEscapedQuotes)
+{
+    // Each record opens a string that only the last one could close. Following them all would be quadratic.
+    std::string records;
+    for (int i = 0; i < 1000; ++i)
+        records += R"(#1=POINT(\S\'x);)"
+                   "\n";
+    const Parsed parsed(records + "#2=POINT(');");
+    EXPECT_GT(parsed.info->ImportErrors().size(), 900u);
 }
 
 TEST(Parser, RefusesWhatIsNoWholeFile)

@@ -52,6 +52,7 @@ TEST(Reader, KeepsTheLastFileThatItCouldRead)
     reader.Parameters().SaveExternalReferencePaths() = true;
     ModelData_Model model;
     EXPECT_FALSE(reader.ReadFile(folder / "missing.stp"));
+    EXPECT_EQ(reader.Info().FailureReason(), "Cannot open " + Base_UTF16String(folder / "missing.stp"));
     EXPECT_FALSE(reader.Transfer(model));
 
     ASSERT_TRUE(reader.ReadFile(good));
@@ -106,6 +107,34 @@ TEST(Reader, LeavesAUsableModelWhenCancelled)
     EXPECT_TRUE(untouched.IsEmpty());
 }
 
+TEST(Reader, ParsingIsMostOfTheProgressOnlyWhenConversionIsDelayed)
+{
+    for (const auto& [delayed, share] : {std::pair(false, 0.2), std::pair(true, 0.9)}) {
+        double progress = 0.0;
+        STEP_Reader reader;
+        reader.Parameters().DelayedConversion() = delayed;
+        reader.ProgressStatus().SetObserver([&](double done) { progress = done; });
+
+        std::istringstream stream(PartFile("part", 1).Text());
+        ASSERT_TRUE(reader.ReadFile(stream));
+        EXPECT_DOUBLE_EQ(progress, share);
+        ModelData_Model model;
+        ASSERT_TRUE(reader.Transfer(model));
+        EXPECT_DOUBLE_EQ(progress, 1.0);
+    }
+}
+
+TEST(ReferencedFiles, ReportTheirOwnMalformedRecords)
+{
+    const TemporaryFolder folder;
+    const auto part = folder.Write("part.stp", Part21File("#1=rubbish;"));
+
+    STEP_Reader reader;
+    ASSERT_TRUE(reader.ReadFile(folder.Write("top.stp", AssemblyFile("top", {"part.stp"}).Text())));
+    ASSERT_EQ(reader.Info().ImportErrors().size(), 1u);
+    EXPECT_EQ(reader.Info().ImportErrors()[0].location, Base_UTF16String(part) + ", line 4");
+}
+
 TEST(ReferencedFiles, TakeThePlaceOfTheirProducts)
 {
     ProductFile pair = PartFile("left", 2);
@@ -114,7 +143,7 @@ TEST(ReferencedFiles, TakeThePlaceOfTheirProducts)
     // Names count from the first file's folder, also in a file that lies elsewhere.
     const TemporaryFolder folder;
     folder.Write("sub/pin.stp", PartFile("pin", 1).Text());
-    folder.Write("sub/unit.stp", AssemblyFile("unit", {"sub/pin.stp"}).Text());
+    folder.Write("sub/unit.stp", AssemblyFile("unit", {R"(sub\\pin.stp)"}).Text());
     folder.Write("pair.stp", pair.Text());
     const auto top = AssemblyFile("top", {"sub/unit.stp", "./sub/pin.stp", "pair.stp"});
 

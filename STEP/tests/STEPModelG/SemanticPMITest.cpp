@@ -141,7 +141,8 @@ TEST(SemanticPMI, TolerancesKeepModifiersAndDatums)
              UNEQUALLY_DISPOSED_GEOMETRIC_TOLERANCE(@m));)",
          {"surface profile 0.002 in (FreeState) () max 0.1 displaced 0.002"}},
         {R"(@far=DATUM_REFERENCE_MODIFIER_WITH_VALUE(.DISTANCE.,@inSize);
-            @a=DATUM_REFERENCE_COMPARTMENT('',$,@shape,.F.,@A,(SIMPLE_DATUM_REFERENCE_MODIFIER(.BASIC.),@far));
+            @new=DATUM_REFERENCE_MODIFIER_WITH_VALUE(.NEW.,@inSize);
+            @a=DATUM_REFERENCE_COMPARTMENT('',$,@shape,.F.,@A,(SIMPLE_DATUM_REFERENCE_MODIFIER(.BASIC.),@new,@far));
             @b=DATUM_REFERENCE_ELEMENT('',$,@shape,.F.,@B,$); @c=DATUM_REFERENCE_ELEMENT('',$,@shape,.F.,@C,$);
             @bc=DATUM_REFERENCE_COMPARTMENT('',$,@shape,.F.,COMMON_DATUM_LIST((@b,@c)),$);
             @system=DATUM_SYSTEM('',$,@shape,.F.,(@a,@bc));

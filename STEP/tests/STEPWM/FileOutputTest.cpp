@@ -1,4 +1,4 @@
-#include <STEP/STEP_WriterParametersImpl.hpp>
+#include <Base/Base_Settings.hpp>
 #include <STEPSchema/STEPSchema.hpp>
 #include <STEPWG/STEPWG_ModelBuilder.hpp>
 #include <STEPWM/STEPWM_Formatter.hpp>
@@ -51,11 +51,26 @@ std::string DataSection(const std::string& file)
     return file.substr(file.find("DATA;"));
 }
 
+TEST(WriterParameters, KeepTheSettingsOfTheTimeWhenTheyWereMade)
+{
+    Base_Settings& settings = Base_Settings::Default();
+    settings.SetValue(9020, 1);
+    settings.SetValue(9030, true);
+    const STEP_WriterParameters set;
+    settings.Unset(9020);
+    settings.Unset(9030);
+    const STEP_WriterParameters unset;
+
+    EXPECT_TRUE(set.Version() == STEP_WriterParameters::V1 && set.WritePCurves());
+    EXPECT_TRUE(unset.Version() == STEP_WriterParameters::V2 && !unset.WritePCurves());
+}
+
 TEST(FileOutput, IsAWholePart21File)
 {
+    Base_Settings::Default().SetValue(9025, false);
     STEP_WriterParameters parameters;
+    Base_Settings::Default().Unset(9025);
     parameters.SchemaVersion() = STEP_WriterParameters::AP214;
-    parameters.Impl()->WriteRecommendedPracticeDescriptions = false;
     const test::TemporaryFolder folder;
     ASSERT_TRUE(STEPWM_Formatter(parameters).Format(*Number({Point(1.5)}), folder / "Maß.stp"));
 

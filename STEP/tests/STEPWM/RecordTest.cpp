@@ -127,6 +127,9 @@ TEST(Records, FollowTheLayoutsOfTheStandard)
         {1, "#1=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));"},
         {2, "#1=DIMENSIONAL_EXPONENTS(1.,0.,0.,0.,0.,0.,0.);#2=(CONVERSION_BASED_UNIT('INCH',#3)LENGTH_UNIT()"
             "NAMED_UNIT(#1));#3=LENGTH_MEASURE_WITH_UNIT(LENGTH_MEASURE(25.4),$);"},
+        {1, "#1=(CONVERSION_BASED_UNIT('INCH',$)LENGTH_UNIT()NAMED_UNIT(*));"},
+        {1, "#1=CONVERSION_BASED_UNIT(*,'DEGREE',$);"},
+        {1, "#1=LENGTH_UNIT($);"},
 
         // Two supertypes.
         {1, "#1=DOCUMENT_FILE('id','document',$,$,'object','');"},
@@ -170,6 +173,7 @@ TEST(Records, AreWrittenInTheirCanonicalForm)
         {"#1=CRTPNT($,$);", "#1=CARTESIAN_POINT('',());"},
         {"#1=ORIENTED_FACE('',(),$,$);", "#1=ORIENTED_FACE('',*,$,.F.);"},
         {"#1=(SUNT($,.RADIAN.)PLANUN()NMDUNT($));", "#1=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.));"},
+        {"#1=DRMWV(.NEW.,#2);#2=LMWU(1.,$);", "#1=DATUM_REFERENCE_MODIFIER_WITH_VALUE(.CIRCULAR_OR_CYLINDRICAL.,$);"},
         {"#1=AXIS1_PLACEMENT('',#2,#2);#2=COLOUR();", "#1=AXIS1_PLACEMENT('',$,$);"},
     };
     for (const auto& [records, expected] : cases)

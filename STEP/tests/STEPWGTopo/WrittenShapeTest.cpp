@@ -3,8 +3,10 @@
 #include <STEPWG/STEPWG_AppearanceHelper.hpp>
 #include <STEPWG/STEPWG_Helper.hpp>
 #include <STEPWG/STEPWG_ModelBuilder.hpp>
+#include <STEPWGGeom/STEPWGGeom_BaseDriver.hpp>
 #include <STEPWGGeom/STEPWGGeom_Surface.hpp>
 #include <STEPWGTopo/STEPWGTopo_GeneratorHelper.hpp>
+#include <STEPWGTopo/STEPWGTopo_WireOrder.hpp>
 #include <STEPWM/STEPWM_Formatter.hpp>
 #include <Support/Part21.hpp>
 #include <Support/SampleCurves.hpp>
@@ -182,6 +184,24 @@ TEST(WrittenGeometry, TrimsOfAConeAreMeasuredAlongItsAxis)
     EXPECT_NEAR(entity.v2, 3.0, 1e-12);
 }
 
+TEST(WrittenGeometry, BaseDriverNeverConvertsNull)
+{
+    struct LineDriver : STEPWGGeom_BaseDriver
+    {
+        void Convert(const Transient& object, Transient& result, Base_GeneratorV2&) const override
+        {
+            if (object->IsKind(STANDARD_TYPE(Geom_Line)))
+                result = object;
+        }
+    };
+    const Handle(Standard_Transient) line = new Geom_Line(gp::OX()), arch = BezierArch();
+    Handle(Standard_Transient) result;
+    for (const auto& object : {line, arch, Handle(Standard_Transient)()}) {
+        LineDriver().Paste(object, result, *CentimetreGenerator());
+        EXPECT_EQ(result, line);
+    }
+}
+
 TEST(WrittenUnits, ConvertedUnitsRestOnUnitsOfTheirKind)
 {
     const std::string inch = Records(STEPWG_Helper::CreateLengthUnit(Base_LengthUnit::Inches));
@@ -268,6 +288,28 @@ TEST(WrittenFaces, ShuffledEdgesFormALoop)
         for (std::size_t i = 0; i < 5; ++i)
             EXPECT_EQ(pointOf(uses[i]->edge_element->edge_end), pointOf(uses[(i + 1) % 5]->edge_element->edge_start));
     }
+}
+
+TEST(WrittenFaces, LoopOfATorusFollowsItsParameterSpace)
+{
+    // All four edges start and end at one vertex, so only their p-curves tell a loop from a shuffle.
+    const TopoDS_Face face = TopoDS::Face(First(MakeSampleSolid("Torus"), TopAbs_FACE));
+    const TopoDS_Shape wire = First(face, TopAbs_WIRE);
+    const auto stored = Children(wire);
+    const auto pointAt = [&](const TopoDS_Edge& edge, TopAbs_Orientation startsFirst) {
+        double first = 0, last = 0;
+        const auto curve = BRep_Tool::CurveOnSurface(edge, face, first, last);
+        return curve->Value(edge.Orientation() == startsFirst ? first : last);
+    };
+
+    std::array order = {0, 1, 2, 3};
+    do {
+        const auto shuffled = Assemble(wire, {stored[order[0]], stored[order[1]], stored[order[2]], stored[order[3]]});
+        const auto edges = STEPWGTopo_WireOrder::Edges(TopoDS::Wire(shuffled), face);
+        ASSERT_EQ(edges.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_LT(pointAt(edges[i], TopAbs_REVERSED).Distance(pointAt(edges[(i + 1) % 4], TopAbs_FORWARD)), 1e-9);
+    } while (std::next_permutation(order.begin(), order.end()));
 }
 
 TEST(WrittenSolids, VoidsAreOutwardShellsUsedReversed)

@@ -7,14 +7,14 @@
 namespace orvek::internal {
 namespace {
 
-std::optional<std::string> ReadAll(std::istream& stream, std::size_t expectedSize)
+std::optional<Base_String> ReadAll(std::istream& stream, std::size_t expectedSize)
 {
     if (!stream)
         return std::nullopt;
 
-    std::string bytes;
+    Base_String bytes;
     bytes.reserve(expectedSize);
-    std::string block(1 << 16, '\0');
+    Base_String block(1 << 16, '\0');
     // Through the buffer, because reaching the end throws on a stream whose owner has asked for exceptions.
     while (const auto count = stream.rdbuf()->sgetn(block.data(), static_cast<std::streamsize>(block.size())))
         bytes.append(block.data(), static_cast<std::size_t>(count));
@@ -28,7 +28,7 @@ bool Base_FileSource::Exists(const Base_UTF16String& path) const
     return myProvider ? myProvider(path) != nullptr : Base_Helper::FileExists(path);
 }
 
-std::optional<std::string> Base_FileSource::Load(const Base_UTF16String& path) const
+std::optional<Base_String> Base_FileSource::Load(const Base_UTF16String& path) const
 try {
     if (myProvider) {
         const auto stream = myProvider(path);

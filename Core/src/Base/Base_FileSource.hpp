@@ -22,7 +22,7 @@ public:
     bool Exists(const Base_UTF16String& path) const;
 
     //! The whole file; nothing when it cannot be read.
-    std::optional<std::string> Load(const Base_UTF16String& path) const;
+    std::optional<Base_String> Load(const Base_UTF16String& path) const;
 
 private:
     Base_StreamProvider myProvider;

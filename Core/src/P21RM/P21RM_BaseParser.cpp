@@ -56,7 +56,7 @@ struct Chunk
 class P21RM_BaseParser::File
 {
 public:
-    File(P21RM_BaseParser& parser, const Base_UTF16String& path, std::string& text)
+    File(P21RM_BaseParser& parser, const Base_UTF16String& path, Base_String& text)
         : myParser(parser), myPath(path), myProgress(parser.myStatus), myStatements(P21RM_Lexer::Split(text)),
           myRecords(myStatements.size()), myContext(parser.myVocabulary.drivers)
     {
@@ -77,7 +77,7 @@ public:
         if (Text(myStatements.front()) != kFileStart)
             return info.Fail(myPath + " is not a " + myParser.myVocabulary.formatName + " file");
 
-        std::vector<Record*> records;
+        Base_Vector<Record*> records;
         if (!CollectData(records))
             return info.Fail(myPath + " is cut off");
 
@@ -156,7 +156,7 @@ private:
     }
 
     //! Lists the records of the data sections; false when the file lacks its end.
-    bool CollectData(std::vector<Record*>& records)
+    bool CollectData(Base_Vector<Record*>& records)
     {
         records.reserve(myRecords.size());
         std::size_t line = 1;
@@ -187,13 +187,13 @@ private:
     }
 
     //! Hands the entities to the model. Of several records with one number, the first counts.
-    P21RM_InstanceIndex Store(std::vector<Record*>& records)
+    P21RM_InstanceIndex Store(Base_Vector<Record*>& records)
     {
         const auto byNumber = [](const Record* a, const Record* b) { return a->number < b->number; };
         if (!std::is_sorted(records.begin(), records.end(), byNumber))
             std::stable_sort(records.begin(), records.end(), byNumber);
 
-        std::vector<P21RM_InstanceIndex::Instance> instances;
+        Base_Vector<P21RM_InstanceIndex::Instance> instances;
         Base_Vector<boost::intrusive_ptr<P21Schema_BaseEntity>> entities;
         instances.reserve(records.size());
         entities.reserve(records.size());
@@ -248,8 +248,8 @@ private:
     P21RM_BaseParser& myParser;
     const Base_UTF16String& myPath;
     Base_ProgressScope myProgress;
-    std::vector<Statement> myStatements;
-    std::vector<Record> myRecords; //!< one for each statement
+    Base_Vector<Statement> myStatements;
+    Base_Vector<Record> myRecords; //!< one for each statement
     std::vector<Chunk> myChunks;
     P21RM_ParserContext myContext; //!< for the serial steps
 };
@@ -264,7 +264,7 @@ P21RM_BaseParser::P21RM_BaseParser(Vocabulary vocabulary, const Base_ReaderParam
 
 bool P21RM_BaseParser::Parse(const Base_UTF16String& path)
 {
-    std::optional<std::string> text = mySource.Load(path);
+    std::optional<Base_String> text = mySource.Load(path);
     if (!text)
         return myInfo->Fail("Cannot open " + path);
     if (text->empty())

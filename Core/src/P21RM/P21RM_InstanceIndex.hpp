@@ -13,7 +13,7 @@ public:
     using Instance = std::pair<std::uint64_t, P21Schema_BaseEntity*>;
 
     //! Takes distinct numbers in ascending order.
-    explicit P21RM_InstanceIndex(std::vector<Instance> instances)
+    explicit P21RM_InstanceIndex(Base_Vector<Instance> instances)
     {
         // Most files number densely enough for a plain table.
         constexpr std::size_t kSlotsPerInstance = 16;
@@ -36,8 +36,8 @@ public:
     }
 
 private:
-    std::vector<P21Schema_BaseEntity*> myDense;
-    std::vector<Instance> mySparse;
+    Base_Vector<P21Schema_BaseEntity*> myDense;
+    Base_Vector<Instance> mySparse;
 };
 
 } // namespace orvek::internal

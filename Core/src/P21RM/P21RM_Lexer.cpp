@@ -84,8 +84,8 @@ std::size_t Resynchronise(std::string_view text, std::size_t position)
     return text.size();
 }
 
-//! Takes a std::string because the search relies on the terminating zero.
-Statement NextStatement(std::string& file, std::size_t start)
+//! Takes the string itself because the search relies on the terminating zero.
+Statement NextStatement(Base_String& file, std::size_t start)
 {
     const std::string_view text = file;
     const auto upTo = [&](std::size_t end, bool wellFormed) {
@@ -139,10 +139,10 @@ std::size_t EndOfString(std::string_view text, std::size_t open)
     return npos;
 }
 
-std::vector<Statement> Split(std::string& file)
+Base_Vector<Statement> Split(Base_String& file)
 {
     constexpr std::size_t kUsualLength = 48;
-    std::vector<Statement> statements;
+    Base_Vector<Statement> statements;
     statements.reserve(file.size() / kUsualLength);
     for (std::size_t start = 0; start < file.size(); start += statements.back().text.size())
         statements.push_back(NextStatement(file, start));

@@ -19,7 +19,7 @@ struct Statement
 
 //! Cuts a file into statements, which together cover all of it. A stray quote or a missing semicolon only spoils the
 //! statement that has it.
-std::vector<Statement> Split(std::string& file);
+Base_Vector<Statement> Split(Base_String& file);
 
 //! Removes blanks, line breaks, comments and the semicolon in place, counts the lines and checks the parentheses.
 void Compact(Statement& statement);

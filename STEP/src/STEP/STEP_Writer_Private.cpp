@@ -54,8 +54,8 @@ bool STEP_Writer_Private::WriteFile(std::ostream& stream)
     if (!stream)
         return myInfo->Fail("The stream cannot be written to");
 
-    myFiles->AssignNames(myFiles->Root().name);
-    return WriteOneFile(myFiles->Root(), stream, myStatus);
+    myFiles->AssignNames(myFiles->RootBuilder().name);
+    return WriteOneFile(myFiles->RootBuilder(), stream, myStatus);
 }
 
 bool STEP_Writer_Private::WriteFile(const Base_UTF16String& path)
@@ -65,7 +65,7 @@ bool STEP_Writer_Private::WriteFile(const Base_UTF16String& path)
 
     const Base_Helper::PathParts pathParts = Base_Helper::SplitPath(path);
     myFiles->AssignNames(pathParts.fileName);
-    const STEPWG_ModelBuilder& root = myFiles->Root();
+    const STEPWG_ModelBuilder& root = myFiles->RootBuilder();
 
     Base_ProgressScope progress(myStatus);
     progress.SetRange(0, static_cast<double>(1 + root.children.size()));

@@ -8,21 +8,16 @@ namespace {
 using namespace STEPModelWG;
 using NamedUnit = boost::intrusive_ptr<STEPSchema_NamedUnit>;
 
-template <class Kind>
-NamedUnit CreateSIUnit(STEPSchema_SiUnitName name)
+NamedUnit CreateSolidAngleUnit()
 {
-    const auto definition = STEPSchema_SiUnit::Create();
-    definition->name = name;
-    const auto unit = STEPSchema_CombinedNamedUnit::Create();
-    unit->parts = {Kind::Create(), definition};
-    return unit;
+    return STEPWG_Helper::CreateSIUnit<STEPSchema_SolidAngleUnit>(STEPSchema_SiUnitName::STERADIAN);
 }
 
 boost::intrusive_ptr<STEPSchema_GlobalUnitAssignedContext> CreateGlobalUnitContext(const NamedUnit& length,
                                                                                    const NamedUnit& planeAngle)
 {
     auto context = STEPSchema_GlobalUnitAssignedContext::Create();
-    context->units = {length, planeAngle, CreateSIUnit<STEPSchema_SolidAngleUnit>(STEPSchema_SiUnitName::STERADIAN)};
+    context->units = {length, planeAngle, CreateSolidAngleUnit()};
     return context;
 }
 
@@ -104,7 +99,7 @@ STEPModelWG_Contexts::CreateProductSkeleton(std::string_view name, std::string_v
 
 NamedUnit STEPModelWG_Contexts::CreateSIPlaneAngleUnit()
 {
-    return CreateSIUnit<STEPSchema_PlaneAngleUnit>(STEPSchema_SiUnitName::RADIAN);
+    return STEPWG_Helper::CreateSIUnit<STEPSchema_PlaneAngleUnit>(STEPSchema_SiUnitName::RADIAN);
 }
 
 boost::intrusive_ptr<STEPSchema_CombinedRepresentationContext> STEPModelWG_Contexts::CreateGeometricContext(

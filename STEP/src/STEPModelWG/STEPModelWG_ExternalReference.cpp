@@ -19,7 +19,11 @@ auto CreateDocumentProperties(const DocumentFile& document, bool isPart)
     property->name.assign("document property");
     property->definition = document;
     const auto format = CreateDescriptiveItem("data format", isPart ? "STEP AP214" : "STEP AP214 CC06");
-    return CreatePropertyRepresentation(property, "document format", {format}, nullptr);
+
+    // Every representation must have a context; this is the one that the CAx-IF recommends for a document.
+    const auto context = STEPSchema_RepresentationContext::Create();
+    context->context_type.assign("document parameters");
+    return CreatePropertyRepresentation(property, "document format", {format}, context);
 }
 
 auto CreateDocumentReference(const DocumentFile& document,

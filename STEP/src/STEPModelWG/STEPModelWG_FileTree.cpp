@@ -5,26 +5,35 @@
 #include <STEPWG/STEPWG_ModelBuilder.hpp>
 
 namespace orvek::internal {
+namespace {
+
+std::shared_ptr<STEPWG_ModelBuilder> CreateFileBuilder(const Base_UTF16String& name,
+                                                       const boost::intrusive_ptr<STEPSchema_BaseEntity>& protocol)
+{
+    auto file = Base_MakeShared<STEPWG_ModelBuilder>(name);
+    file->roots = {protocol};
+    return file;
+}
+
+} // namespace
 
 STEPModelWG_FileTree::STEPModelWG_FileTree(
     const boost::intrusive_ptr<STEPSchema_ApplicationProtocolDefinition>& protocol)
-    : myRoot(Base_MakeShared<STEPWG_ModelBuilder>("master.stp"))
+    : myRootBuilder(CreateFileBuilder("master.stp", protocol))
 {
-    myRoot->roots = {protocol};
 }
 
 STEPWG_ModelBuilder& STEPModelWG_FileTree::AddFile(const std::shared_ptr<STEPModelWG_ExternalReference>& reference)
 {
-    const auto file = Base_MakeShared<STEPWG_ModelBuilder>(Base_UTF16String());
-    file->roots = {myRoot->roots.front()};
-    myRoot->children.push_back(file);
+    const auto file = CreateFileBuilder({}, myRootBuilder->roots.front());
+    myRootBuilder->children.push_back(file);
     myReferences.push_back(reference);
     return *file;
 }
 
 void STEPModelWG_FileTree::AssignNames(const Base_UTF16String& rootName)
 {
-    myRoot->name = rootName;
+    myRootBuilder->name = rootName;
     STEPBase_FileNames names;
     names.Reserve(rootName);
 
@@ -33,8 +42,8 @@ void STEPModelWG_FileTree::AssignNames(const Base_UTF16String& rootName)
         for (std::size_t i = 0; i < myReferences.size(); ++i) {
             if (myReferences[i]->IsPart() != parts)
                 continue;
-            myRoot->children[i]->name = names.Make(myReferences[i]->BaseName());
-            myReferences[i]->SetFileName(myRoot->children[i]->name);
+            myRootBuilder->children[i]->name = names.Make(myReferences[i]->BaseName());
+            myReferences[i]->SetFileName(myRootBuilder->children[i]->name);
         }
     }
 }

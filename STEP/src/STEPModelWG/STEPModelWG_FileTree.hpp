@@ -20,7 +20,7 @@ public:
     //! Every file starts with the protocol definition.
     explicit STEPModelWG_FileTree(const boost::intrusive_ptr<STEPSchema_ApplicationProtocolDefinition>& protocol);
 
-    STEPWG_ModelBuilder& Root() const { return *myRoot; }
+    STEPWG_ModelBuilder& RootBuilder() const { return *myRootBuilder; }
 
     //! Opens the file that the reference stands for.
     STEPWG_ModelBuilder& AddFile(const std::shared_ptr<STEPModelWG_ExternalReference>& reference);
@@ -30,7 +30,7 @@ public:
     void AssignNames(const Base_UTF16String& rootName);
 
 private:
-    std::shared_ptr<STEPWG_ModelBuilder> myRoot;
+    std::shared_ptr<STEPWG_ModelBuilder> myRootBuilder;
     //! One for each child of the root.
     std::vector<std::shared_ptr<STEPModelWG_ExternalReference>> myReferences;
 };

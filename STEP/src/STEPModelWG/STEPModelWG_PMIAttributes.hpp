@@ -5,15 +5,13 @@
 
 #include <vector>
 
-namespace orvek::internal {
+namespace orvek::internal::STEPModelWG {
 
-//! The attributes of one dimension, tolerance or datum by their kind, and the unit in which its values are written.
-class STEPModelWG_PMIAttributes
+//! Finds the attributes of one dimension, tolerance or datum by their kind.
+class AttributeAnalyzer
 {
 public:
-    //! The values are angles or lengths.
-    STEPModelWG_PMIAttributes(const ModelData_PMISemanticElementComponent& component, bool areAngles,
-                              const STEPModelWG_ProductContext& product);
+    explicit AttributeAnalyzer(const ModelData_PMISemanticElementComponent& component) : myComponent(component) {}
 
     //! Null when there is no attribute of class T.
     template <class T>
@@ -33,6 +31,16 @@ public:
         return found;
     }
 
+private:
+    const ModelData_PMISemanticElementComponent myComponent;
+};
+
+//! Writes the values of one dimension or tolerance, which are all angles or all lengths, in their unit.
+class MeasureUnits
+{
+public:
+    MeasureUnits(const AttributeAnalyzer& attributes, bool areAngles, const STEPModelWG_ProductContext& product);
+
     //! Gives a measure one of the component's values, and the unit.
     void SetMeasure(STEPSchema_MeasureWithUnit& measure, double value) const;
 
@@ -43,11 +51,10 @@ public:
     boost::intrusive_ptr<STEPSchema_LengthMeasureWithUnit> CreateLength(double value) const;
 
 private:
-    const ModelData_PMISemanticElementComponent myComponent;
     const bool myAreAngles;
     boost::intrusive_ptr<STEPSchema_NamedUnit> myUnit;
     //! The size of myUnit in the unit that the values are given in.
     double myUnitSize = 1.0;
 };
 
-} // namespace orvek::internal
+} // namespace orvek::internal::STEPModelWG

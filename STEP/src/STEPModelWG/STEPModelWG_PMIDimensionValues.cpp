@@ -30,7 +30,8 @@ auto CreatePlusMinus(const STEPSchema_ToleranceMethodDefinition& range,
 STEPModelWG_PMIDimensionValues::STEPModelWG_PMIDimensionValues(const ModelData_PMIDimensionComponent& component,
                                                                const STEPModelWG_ProductContext& product)
     : myComponent(component),
-      myAttributes(component, component.TypeOfDimension() == ModelData_PMIDimensionComponent::DimensionType::Angle,
+      myAttributes(component),
+      myUnits(myAttributes, component.TypeOfDimension() == ModelData_PMIDimensionComponent::DimensionType::Angle,
                    product)
 {
 }
@@ -38,35 +39,43 @@ STEPModelWG_PMIDimensionValues::STEPModelWG_PMIDimensionValues(const ModelData_P
 STEPModelWG_Items STEPModelWG_PMIDimensionValues::ConvertItems() const
 {
     STEPModelWG_Items items;
+    ConvertNominalValue(items);
+    ConvertRange(items);
+    ConvertNotes(items);
+    return items;
+}
+
+void STEPModelWG_PMIDimensionValues::ConvertNominalValue(STEPModelWG_Items& items) const
+{
     if (myComponent.HasNominalValue())
         AddValue("nominal value", myComponent.NominalValue(), items);
+}
 
+void STEPModelWG_PMIDimensionValues::ConvertRange(STEPModelWG_Items& items) const
+{
     const auto range = myAttributes.First<ModelData_PMIRangeAttribute>();
     if (range.HasUpperLimit())
         AddValue("upper limit", range.UpperLimit(), items);
     if (range.HasLowerLimit())
         AddValue("lower limit", range.LowerLimit(), items);
-
-    AddNotes(items);
-    return items;
 }
 
 void STEPModelWG_PMIDimensionValues::AddValue(std::string_view name, double value, STEPModelWG_Items& items) const
 {
     const auto item = STEPSchema_CombinedMeasureRepresentationItem::Create();
     item->name = name;
-    myAttributes.SetMeasure(*item, value);
+    myUnits.SetMeasure(*item, value);
 
     // The qualifiers go with the first value, which is the nominal one if there is one.
     const auto qualifiers = myAttributes.All<ModelData_PMIQualifierAttribute>();
     if (items.empty() && !qualifiers.empty())
         item->parts.push_back(CreateQualifiedItem(qualifiers));
-    item->parts.push_back(myAttributes.CreateEmptyMeasure());
+    item->parts.push_back(myUnits.CreateEmptyMeasure());
     items.push_back(item);
 }
 
 // One note that says what kind of dimension this is stands by itself; all others form a set.
-void STEPModelWG_PMIDimensionValues::AddNotes(STEPModelWG_Items& items) const
+void STEPModelWG_PMIDimensionValues::ConvertNotes(STEPModelWG_Items& items) const
 {
     bool hasKind = false;
     STEPModelWG_Items others;
@@ -104,8 +113,8 @@ STEPModelWG_PMIDimensionValues::ConvertPlusMinus(const STEPSchema_DimensionalCha
 
 boost::intrusive_ptr<STEPSchema_MeasureWithUnit> STEPModelWG_PMIDimensionValues::CreateBound(double value) const
 {
-    auto measure = myAttributes.CreateEmptyMeasure();
-    myAttributes.SetMeasure(*measure, value);
+    auto measure = myUnits.CreateEmptyMeasure();
+    myUnits.SetMeasure(*measure, value);
     return measure;
 }
 

@@ -18,12 +18,15 @@ public:
     STEPModelWG_Entities ConvertPlusMinus(const STEPSchema_DimensionalCharacteristic& dimension) const;
 
 private:
+    void ConvertNominalValue(STEPModelWG_Items& items) const;
+    void ConvertRange(STEPModelWG_Items& items) const;
+    void ConvertNotes(STEPModelWG_Items& items) const;
     void AddValue(std::string_view name, double value, STEPModelWG_Items& items) const;
-    void AddNotes(STEPModelWG_Items& items) const;
     boost::intrusive_ptr<STEPSchema_MeasureWithUnit> CreateBound(double value) const;
 
     const ModelData_PMIDimensionComponent myComponent;
-    const STEPModelWG_PMIAttributes myAttributes;
+    const STEPModelWG::AttributeAnalyzer myAttributes;
+    const STEPModelWG::MeasureUnits myUnits;
 };
 
 } // namespace orvek::internal

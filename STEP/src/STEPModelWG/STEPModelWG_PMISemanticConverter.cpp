@@ -68,19 +68,20 @@ Converter::Entity Converter::ConvertComponent(const ModelData_PMISemanticElement
 
 Converter::Entity Converter::ConvertDatum(const ModelData_PMIDatumComponent& component)
 {
-    const Aspect feature = CreateDatumFeature(component);
+    Aspect feature = ConvertDatumTarget(component);
+    if (!feature)
+        feature = CreateShapeAspect<STEPSchema_DatumFeature>(myContext.product, true);
     feature->name = myName;
     Relate(feature, myContext.FindOrCreateDatum(component.Label()));
     LinkFeatureToItems(feature);
     return feature;
 }
 
-Converter::Aspect Converter::CreateDatumFeature(const ModelData_PMIDatumComponent& component) const
+Converter::Aspect Converter::ConvertDatumTarget(const ModelData_PMIDatumComponent& component) const
 {
-    const STEPModelWG_PMIAttributes attributes(component, false, myContext.product);
-    const auto target = attributes.First<ModelData_PMIDatumTargetAttribute>();
+    const auto target = AttributeAnalyzer(component).First<ModelData_PMIDatumTargetAttribute>();
     if (target.IsNull())
-        return CreateShapeAspect<STEPSchema_DatumFeature>(myContext.product, true);
+        return nullptr;
 
     const auto feature = CreateShapeAspect<STEPSchema_PlacedDatumTargetFeature>(myContext.product, false);
     feature->target_id = std::to_string(target.Index());
@@ -90,7 +91,7 @@ Converter::Aspect Converter::CreateDatumFeature(const ModelData_PMIDatumComponen
 
 Converter::Entity Converter::ConvertTolerance(const ModelData_PMIGeometricToleranceComponent& component)
 {
-    const Tolerance tolerance = STEPModelWG_PMIToleranceConverter(component, myContext).Convert();
+    const Tolerance tolerance = STEPModelWG_PMIToleranceConverter(component, myContext).ConvertToleranceAttributes();
     if (!tolerance)
         return nullptr;
 

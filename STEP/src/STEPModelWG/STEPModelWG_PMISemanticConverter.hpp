@@ -42,7 +42,8 @@ private:
     template <class T>
     Entity CreateLocation(std::string_view name);
 
-    Aspect CreateDatumFeature(const ModelData_PMIDatumComponent& component) const;
+    //! Null for a datum that has no target.
+    Aspect ConvertDatumTarget(const ModelData_PMIDatumComponent& component) const;
     Aspect CreateTolerancedShapeAspect();
     Aspect CreateAspectOf(const STEPModelWG_PMIShapeItem& shape);
     void LinkFeatureToItems(const Aspect& feature);

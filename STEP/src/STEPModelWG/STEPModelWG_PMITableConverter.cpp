@@ -51,14 +51,18 @@ auto CreateCameraModel(const ModelData_PMICamera& camera, double unitCoef)
     return model;
 }
 
+auto CreatePlane(const ModelData_Plane& plane, double unitCoef)
+{
+    auto surface = STEPSchema_Plane::Create();
+    surface->position = STEPWG_Helper::CreateAxis2Placement3d(plane.Position().Ax2(), unitCoef);
+    return surface;
+}
+
 auto CreateAnnotationPlane(const ModelData_Plane& plane, const STEPSchema_AnnotationPlaneElement& annotation,
                            double unitCoef)
 {
-    const auto surface = STEPSchema_Plane::Create();
-    surface->position = STEPWG_Helper::CreateAxis2Placement3d(plane.Position().Ax2(), unitCoef);
-
     auto annotationPlane = STEPSchema_AnnotationPlane::Create();
-    annotationPlane->item = surface;
+    annotationPlane->item = CreatePlane(plane, unitCoef);
     annotationPlane->elements.emplace(1, annotation);
     return annotationPlane;
 }
@@ -93,12 +97,12 @@ STEPModelWG_Entities Converter::ConvertPMIData()
 // An element that several pieces of PMI share is drawn once.
 Converter::Item Converter::ConvertPMIGraphicalElement(const ModelData_PMIData& data)
 {
-    Item& annotation = myAnnotationOfElement[data.GraphicalElement()];
+    Item& annotation = myAnnotationMap[data.GraphicalElement()];
     if (annotation)
         return annotation;
 
     annotation = STEPModelWG_PMIGraphicalElementConverter::CreateAnnotation(data, myProduct);
-    myAnnotations.push_back(annotation);
+    myAllAnnotations.push_back(annotation);
     if (const ModelData_PMIPlane& plane = data.GraphicalElement().Plane(); plane.IsNull())
         myAnnotationsWithoutPlane.push_back(annotation);
     else
@@ -109,13 +113,9 @@ Converter::Item Converter::ConvertPMIGraphicalElement(const ModelData_PMIData& d
 void Converter::ConvertViews()
 {
     if (myTable.NumberOfSavedViews() == 0)
-        AddView(CreateDraughtingModel(myAnnotations));
-    for (const ModelData_PMISavedView& view : ModelData_PMITable::SavedViewIterator(myTable)) {
-        if (view.Camera().IsNull())
-            AddView(CreateDraughtingModel(myAnnotations));
-        else
-            ConvertSavedView(view);
-    }
+        ConvertDefaultView();
+    for (const ModelData_PMISavedView& view : ModelData_PMITable::SavedViewIterator(myTable))
+        ConvertSavedView(view);
 
     // With neither a plane nor a view to hold it, an annotation would be in no model.
     for (const Item& annotation : myAnnotationsWithoutPlane)
@@ -125,15 +125,23 @@ void Converter::ConvertViews()
 
 void Converter::ConvertSavedView(const ModelData_PMISavedView& view)
 {
+    if (view.Camera().IsNull())
+        return ConvertDefaultView();
+
     const auto camera = CreateCameraModel(view.Camera(), myProduct.parameters.UnitCoef());
     camera->name = view.Name().ToUTF8();
 
     const auto model = CreateDraughtingModel({camera, CreateMappedItem(myProduct.skeleton.mainRepresentation)});
     model->name = camera->name;
     for (const ModelData_PMIGraphicalElement& element : ModelData_PMISavedView::GraphicalElementIterator(view))
-        if (const auto found = myAnnotationOfElement.find(element); found != myAnnotationOfElement.end())
+        if (const auto found = myAnnotationMap.find(element); found != myAnnotationMap.end())
             model->items.push_back(found->second);
     AddView(model);
+}
+
+void Converter::ConvertDefaultView()
+{
+    AddView(CreateDraughtingModel(myAllAnnotations));
 }
 
 void Converter::AddView(const DraughtingModel& model)
@@ -153,14 +161,19 @@ Converter::DraughtingModel Converter::CreateDraughtingModel(STEPModelWG_Items it
     return CreateRepresentation<STEPSchema_DraughtingModel>(std::move(items), myProduct.representationContext);
 }
 
+const Converter::DraughtingModel& Converter::FindDraughtingModel(const Item& annotation) const
+{
+    const auto view = myViewOfAnnotation.find(annotation.get());
+    return view != myViewOfAnnotation.end() ? view->second : myMainModel;
+}
+
 void Converter::LinkGraphicsToShape(const ModelData_PMIData& data)
 {
     if (data.GraphicalElement().IsNull())
         return;
 
-    const Item& annotation = myAnnotationOfElement.at(data.GraphicalElement());
-    const auto view = myViewOfAnnotation.find(annotation.get());
-    const DraughtingModel& model = view != myViewOfAnnotation.end() ? view->second : myMainModel;
+    const Item& annotation = myAnnotationMap.at(data.GraphicalElement());
+    const DraughtingModel& model = FindDraughtingModel(annotation);
     for (const STEPModelWG_PMIShapeItem& shape : myContext.ShapeItems(myProduct.element, data)) {
         const auto aspect = CreateShapeAspect(myProduct, false);
         myEntities.push_back(CreateUsage<STEPSchema_DraughtingModelItemAssociation>(aspect, model, annotation));

@@ -26,8 +26,10 @@ private:
     Item ConvertPMIGraphicalElement(const ModelData_PMIData& data);
     void ConvertViews();
     void ConvertSavedView(const ModelData_PMISavedView& view);
+    void ConvertDefaultView();
     void AddView(const DraughtingModel& model);
     DraughtingModel CreateDraughtingModel(STEPModelWG_Items items) const;
+    const DraughtingModel& FindDraughtingModel(const Item& annotation) const;
     void LinkGraphicsToShape(const ModelData_PMIData& data);
 
     const ModelData_PMITable myTable;
@@ -36,9 +38,9 @@ private:
     const DraughtingModel myMainModel;
 
     STEPModelWG_Entities myEntities;
-    STEPModelWG_Items myAnnotations;
+    STEPModelWG_Items myAllAnnotations;
     STEPModelWG_Items myAnnotationsWithoutPlane;
-    std::unordered_map<ModelData_PMIGraphicalElement, Item, Base_HandleHash> myAnnotationOfElement;
+    std::unordered_map<ModelData_PMIGraphicalElement, Item, Base_HandleHash> myAnnotationMap;
     //! The last view that shows each annotation.
     std::unordered_map<const STEPSchema_RepresentationItem*, DraughtingModel> myViewOfAnnotation;
 };

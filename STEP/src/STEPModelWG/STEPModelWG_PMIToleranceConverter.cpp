@@ -51,18 +51,9 @@ Tolerance CreateGeometricTolerance(ToleranceType type)
     }
 }
 
-auto CreateModifiersPartial(const std::vector<ModelData_PMIModifierAttribute>& modifiers)
-{
-    auto partial = STEPSchema_GeometricToleranceWithModifiers::Create();
-    for (const ModelData_PMIModifierAttribute& modifier : modifiers)
-        if (const auto value = ValueOf(STEPBase_PMINames::kToleranceModifiers, modifier.Modifier().ToUTF8()))
-            partial->modifiers.push_back(*value);
-    return partial;
-}
-
 } // namespace
 
-Tolerance Converter::Convert() const
+Tolerance Converter::ConvertToleranceAttributes() const
 {
     const Tolerance simple = CreateGeometricTolerance(myComponent.TypeOfTolerance());
     if (!simple)
@@ -70,13 +61,17 @@ Tolerance Converter::Convert() const
 
     Tolerance tolerance = Combine(simple);
     if (myComponent.HasMagnitude())
-        tolerance->magnitude = myAttributes.CreateLength(myComponent.Magnitude());
+        tolerance->magnitude = myUnits.CreateLength(myComponent.Magnitude());
     return tolerance;
 }
 
 Tolerance Converter::Combine(const Tolerance& simple) const
 {
-    const STEPModelWG_Entities partials = CreatePartials();
+    STEPModelWG_Entities partials;
+    ConvertDisplacement(partials);
+    ConvertMaximumValue(partials);
+    ConvertToleranceModifiers(partials);
+
     DatumSystem datums = ConvertDatumSystem();
     auto* const holder = STEPSchema_As<STEPSchema_GeometricToleranceWithDatumReference>(simple);
     if (partials.empty() && (holder || datums.empty())) {
@@ -97,22 +92,39 @@ Tolerance Converter::Combine(const Tolerance& simple) const
     return combined;
 }
 
-STEPModelWG_Entities Converter::CreatePartials() const
+void Converter::ConvertDisplacement(STEPModelWG_Entities& partials) const
 {
-    STEPModelWG_Entities partials;
-    if (const auto displacement = myAttributes.First<ModelData_PMIDisplacementAttribute>(); !displacement.IsNull()) {
-        const auto partial = STEPSchema_UnequallyDisposedGeometricTolerance::Create();
-        partial->displacement = myAttributes.CreateLength(displacement.Displacement());
-        partials.push_back(partial);
-    }
-    if (const auto maximum = myAttributes.First<ModelData_PMIMaximumValueAttribute>(); !maximum.IsNull()) {
-        const auto partial = STEPSchema_GeometricToleranceWithMaximumTolerance::Create();
-        partial->maximum_upper_tolerance = myAttributes.CreateLength(maximum.MaxValue());
-        partials.push_back(partial);
-    }
-    if (const auto modifiers = myAttributes.All<ModelData_PMIModifierAttribute>(); !modifiers.empty())
-        partials.push_back(CreateModifiersPartial(modifiers));
-    return partials;
+    const auto displacement = myAttributes.First<ModelData_PMIDisplacementAttribute>();
+    if (displacement.IsNull())
+        return;
+
+    const auto partial = STEPSchema_UnequallyDisposedGeometricTolerance::Create();
+    partial->displacement = myUnits.CreateLength(displacement.Displacement());
+    partials.push_back(partial);
+}
+
+void Converter::ConvertMaximumValue(STEPModelWG_Entities& partials) const
+{
+    const auto maximum = myAttributes.First<ModelData_PMIMaximumValueAttribute>();
+    if (maximum.IsNull())
+        return;
+
+    const auto partial = STEPSchema_GeometricToleranceWithMaximumTolerance::Create();
+    partial->maximum_upper_tolerance = myUnits.CreateLength(maximum.MaxValue());
+    partials.push_back(partial);
+}
+
+void Converter::ConvertToleranceModifiers(STEPModelWG_Entities& partials) const
+{
+    const auto modifiers = myAttributes.All<ModelData_PMIModifierAttribute>();
+    if (modifiers.empty())
+        return;
+
+    const auto partial = STEPSchema_GeometricToleranceWithModifiers::Create();
+    for (const ModelData_PMIModifierAttribute& modifier : modifiers)
+        if (const auto value = ValueOf(STEPBase_PMINames::kToleranceModifiers, modifier.Modifier().ToUTF8()))
+            partial->modifiers.push_back(*value);
+    partials.push_back(partial);
 }
 
 template <class T>
@@ -137,7 +149,7 @@ Converter::DatumSystem Converter::ConvertDatumSystem() const
 
     const auto system = CreateShapeAspect<STEPSchema_DatumSystem>(myContext.product, false);
     for (const auto& compartment : myAttributes.All<ModelData_PMIDatumRefCompartmentAttribute>())
-        if (const auto reference = ConvertReference(compartment, 0))
+        if (const auto reference = ConvertDatumReference(compartment, 0))
             system->constituents.push_back(CreateReference<STEPSchema_DatumReferenceCompartment>(*reference));
     if (!system->constituents.empty())
         datums.push_back(system);
@@ -145,7 +157,7 @@ Converter::DatumSystem Converter::ConvertDatumSystem() const
 }
 
 // Empty when the attribute leads to no datum.
-std::optional<Converter::Reference> Converter::ConvertReference(const ModelData_PMISemanticAttribute& attribute,
+std::optional<Converter::Reference> Converter::ConvertDatumReference(const ModelData_PMISemanticAttribute& attribute,
                                                                 int depth) const
 {
     if (const auto datum = attribute.As<ModelData_PMIDatumRefAttribute>(); !datum.IsNull())
@@ -154,19 +166,19 @@ std::optional<Converter::Reference> Converter::ConvertReference(const ModelData_
         return std::nullopt;
 
     const auto compartment = attribute.As<ModelData_PMIDatumRefCompartmentAttribute>();
-    std::optional<Reference> reference = ConvertBase(compartment, depth);
+    std::optional<Reference> reference = ConvertCompartmentBase(compartment, depth);
     for (std::size_t i = 0; reference && i < compartment.NumberOfModifierAttributes(); ++i)
         AddModifier(compartment.ModifierAttribute(i), reference->modifiers);
     return reference;
 }
 
 // A common datum has at least two members, so a single one takes the place of its compartment.
-std::optional<Converter::Reference> Converter::ConvertBase(const ModelData_PMIDatumRefCompartmentAttribute& compartment,
+std::optional<Converter::Reference> Converter::ConvertCompartmentBase(const ModelData_PMIDatumRefCompartmentAttribute& compartment,
                                                            int depth) const
 {
     std::vector<Reference> members;
     for (std::size_t i = 0; i < compartment.NumberOfReferences(); ++i)
-        if (auto member = ConvertReference(compartment.Reference(i), depth + 1))
+        if (auto member = ConvertDatumReference(compartment.Reference(i), depth + 1))
             members.push_back(std::move(*member));
     if (members.empty())
         return std::nullopt;
@@ -189,7 +201,7 @@ void Converter::AddModifier(const ModelData_PMISemanticAttribute& attribute, Mod
     if (const auto type = ValueOf(STEPBase_PMINames::kDatumModifierTypes, valued.Modifier().ToUTF8())) {
         const auto modifier = STEPSchema_DatumReferenceModifierWithValue::Create();
         modifier->modifier_type = *type;
-        modifier->modifier_value = myAttributes.CreateLength(valued.Value());
+        modifier->modifier_value = myUnits.CreateLength(valued.Value());
         modifiers.push_back(modifier);
     }
 }

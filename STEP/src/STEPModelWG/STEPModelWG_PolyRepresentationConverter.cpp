@@ -89,10 +89,16 @@ STEPModelWG_PolyRepresentationConverter::ConvertTriangleSet(const ModelData_Inde
 
     auto brep = STEPSchema_FacetedBrep::Create();
     brep->outer = shell;
+    StyleTriangleSet(triangles, brep);
+    return brep;
+}
+
+void STEPModelWG_PolyRepresentationConverter::StyleTriangleSet(
+    const ModelData_IndexedTriangleSet& triangles, const boost::intrusive_ptr<STEPSchema_FacetedBrep>& brep) const
+{
     const ModelData_Appearance appearance = triangles.Appearance();
     myContext.ItemStyles.Insert(brep, appearance.IsNull() ? myContext.Style
                                                           : STEPWG_AppearanceHelper::CreateSurfaceStyle(appearance));
-    return brep;
 }
 
 } // namespace orvek::internal

@@ -24,6 +24,8 @@ public:
 private:
     boost::intrusive_ptr<STEPSchema_FacetedBrep>
     ConvertTriangleSet(const ModelData_IndexedTriangleSet& triangles) const;
+    void StyleTriangleSet(const ModelData_IndexedTriangleSet& triangles,
+                          const boost::intrusive_ptr<STEPSchema_FacetedBrep>& brep) const;
 
     STEPModelWG_PartConverterContext& myContext;
     const Base_ProgressStatus myStatus;

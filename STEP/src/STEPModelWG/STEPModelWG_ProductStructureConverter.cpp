@@ -64,7 +64,7 @@ bool Converter::MapParts(const ModelG_WriterHelper::PartList& parts)
     Base_ParallelFor(myParameters->Parallel, parts.size(), [&](std::size_t i) {
         const Base_ProgressScope step(progress, 1);
         if (!WasCanceled())
-            shapes[i] = MapPartShape(parts[i].first, parts[i].second, step.Status());
+            shapes[i] = MapPart(parts[i].first, parts[i].second, step.Status());
     });
     if (WasCanceled())
         return false;
@@ -83,7 +83,7 @@ bool Converter::MapParts(const ModelG_WriterHelper::PartList& parts)
     return !WasCanceled();
 }
 
-Converter::ProductShape Converter::MapPartShape(const ModelData_Part& part, const Base_UTF16String& path,
+Converter::ProductShape Converter::MapPart(const ModelData_Part& part, const Base_UTF16String& path,
                                                 const Base_ProgressStatus& status) const
 {
     const auto context = Base_MakeShared<STEPModelWG_PartConverterContext>(

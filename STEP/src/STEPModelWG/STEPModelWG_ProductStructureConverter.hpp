@@ -47,7 +47,7 @@ private:
         STEPModelWG_PMIContext::PartItems pmiItems;
     };
 
-    ProductShape MapPartShape(const ModelData_Part& part, const Base_UTF16String& path,
+    ProductShape MapPart(const ModelData_Part& part, const Base_UTF16String& path,
                               const Base_ProgressStatus& status) const;
     Product CreateProduct(const ModelData_SceneGraphElement& element, const ProductShape& shape,
                           const Base_UTF16String& defaultName) const;

@@ -96,15 +96,15 @@ bool Visitor::VisitEnter(const ModelData_Assembly& assembly)
     Product& product = myProducts[assembly];
     const bool isFirstVisit = !product.result;
     if (isFirstVisit)
-        product.result = myConverter.Map(assembly, myInstance ? myInstance->UsageOccurrence->name : Base_String());
+        product.result = myConverter.Map(assembly, myCurrentInstance ? myCurrentInstance->UsageOccurrence->name : Base_String());
     EnterProduct(product);
-    myAssemblies.push_back(&product);
+    myAssemblyStack.push_back(&product);
     return isFirstVisit;
 }
 
 void Visitor::VisitLeave(const ModelData_Assembly&)
 {
-    myAssemblies.pop_back();
+    myAssemblyStack.pop_back();
 }
 
 // An instance that two assemblies share is converted for each of them.
@@ -113,35 +113,35 @@ bool Visitor::VisitEnter(const ModelData_Instance& instance)
     if (instance.Reference().IsNull() || myConverter.WasCanceled())
         return false;
 
-    const STEPModelWG_ProductConversionResult& assembly = *myAssemblies.back()->result;
-    myInstance = myConverter.Map(instance);
-    myInstance->UsageOccurrence->relating_product_definition = assembly.ProductDefinition;
-    myInstance->RepresentationRelationship->rep_2 = assembly.ShapeRepresentation;
-    if (myInstance->Placement)
-        assembly.ShapeRepresentation->items.push_back(myInstance->Placement);
-    CurrentFile().roots.push_back(myInstance->Entity);
+    const STEPModelWG_ProductConversionResult& assembly = *myAssemblyStack.back()->result;
+    myCurrentInstance = myConverter.Map(instance);
+    myCurrentInstance->UsageOccurrence->relating_product_definition = assembly.ProductDefinition;
+    myCurrentInstance->RepresentationRelationship->rep_2 = assembly.ShapeRepresentation;
+    if (myCurrentInstance->Placement)
+        assembly.ShapeRepresentation->items.push_back(myCurrentInstance->Placement);
+    CurrentFile().roots.push_back(myCurrentInstance->Entity);
     return true;
 }
 
 void Visitor::VisitLeave(const ModelData_Instance&)
 {
-    myInstance.reset();
+    myCurrentInstance.reset();
 }
 
 STEPWG_ModelBuilder& Visitor::CurrentFile() const
 {
-    return myAssemblies.empty() ? myFiles.Root() : *myAssemblies.back()->file;
+    return myAssemblyStack.empty() ? myFiles.RootBuilder() : *myAssemblyStack.back()->file;
 }
 
 void Visitor::EnterProduct(Product& product)
 {
-    if (myInstance)
+    if (myCurrentInstance)
         PlaceInCurrentInstance(product);
     if (product.file)
         return;
 
     const auto& reference = product.result->ExternalReference;
-    product.file = myInstance && reference ? &myFiles.AddFile(reference) : &CurrentFile();
+    product.file = myCurrentInstance && reference ? &myFiles.AddFile(reference) : &CurrentFile();
     STEPModelWG::Append(product.file->roots, product.result->Entities);
 }
 
@@ -152,8 +152,8 @@ void Visitor::PlaceInCurrentInstance(Product& product)
     if (reference && product.referencingFiles.insert(&CurrentFile()).second)
         STEPModelWG::Append(CurrentFile().roots, target.Entities);
 
-    myInstance->UsageOccurrence->related_product_definition = target.ProductDefinition;
-    myInstance->RepresentationRelationship->rep_1 = target.ShapeRepresentation;
+    myCurrentInstance->UsageOccurrence->related_product_definition = target.ProductDefinition;
+    myCurrentInstance->RepresentationRelationship->rep_1 = target.ShapeRepresentation;
 }
 
 } // namespace orvek::internal

@@ -47,9 +47,9 @@ private:
     STEPModelWG_FileTree& myFiles;
     std::unordered_map<ModelData_SceneGraphElement, Product, Base_HandleHash> myProducts;
     //! The assemblies that have been entered and not yet left.
-    std::vector<const Product*> myAssemblies;
+    std::vector<const Product*> myAssemblyStack;
     //! The instance whose product is met next; unset at a root.
-    std::optional<STEPModelWG_InstanceConversionResult> myInstance;
+    std::optional<STEPModelWG_InstanceConversionResult> myCurrentInstance;
 };
 
 } // namespace orvek::internal

@@ -56,6 +56,20 @@ struct STEPWG_Helper
     static boost::intrusive_ptr<STEPSchema_DerivedUnit>
     CreateDerivedUnit(const boost::intrusive_ptr<STEPSchema_NamedUnit>& unit, double exponent);
 
+    //! A complex instance of SI_UNIT and Kind, which is a class such as STEPSchema_LengthUnit.
+    template <class Kind>
+    static boost::intrusive_ptr<STEPSchema_NamedUnit> CreateSIUnit(STEPSchema_SiUnitName name,
+                                                                   std::optional<STEPSchema_SiPrefix> prefix = {})
+    {
+        const auto definition = STEPSchema_SiUnit::Create();
+        definition->prefix = prefix;
+        definition->name = name;
+
+        const auto unit = STEPSchema_CombinedNamedUnit::Create();
+        unit->parts = {Kind::Create(), definition};
+        return unit;
+    }
+
     //! The unit called `name` that measures so many millimetres, or radians.
     static boost::intrusive_ptr<STEPSchema_NamedUnit> CreateConversionBasedLengthUnit(const char* name,
                                                                                       double millimetres);

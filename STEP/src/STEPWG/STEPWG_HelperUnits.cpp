@@ -8,36 +8,17 @@ namespace {
 
 using NamedUnit = boost::intrusive_ptr<STEPSchema_NamedUnit>;
 
-template <class Kind>
-NamedUnit CreateSIUnit(std::optional<STEPSchema_SiPrefix> prefix, STEPSchema_SiUnitName name)
-{
-    auto si = STEPSchema_SiUnit::Create();
-    si->prefix = prefix;
-    si->name = name;
-
-    auto unit = STEPSchema_CombinedNamedUnit::Create();
-    unit->parts = {Kind::Create(), si};
-    return unit;
-}
-
 NamedUnit CreateMetre(std::optional<STEPSchema_SiPrefix> prefix)
 {
-    return CreateSIUnit<STEPSchema_LengthUnit>(prefix, STEPSchema_SiUnitName::METRE);
+    return STEPWG_Helper::CreateSIUnit<STEPSchema_LengthUnit>(STEPSchema_SiUnitName::METRE, prefix);
 }
 
 template <class Kind, class MeasureWithUnit, class Measure>
 NamedUnit CreateConversionBasedUnit(const char* name, double factor, const NamedUnit& base, double lengthExponent)
 {
-    auto value = Measure::Create();
-    value->value = factor;
-
-    auto measure = MeasureWithUnit::Create();
-    measure->value_component = value;
-    measure->unit_component = base;
-
     auto conversion = STEPSchema_ConversionBasedUnit::Create();
     conversion->name = name;
-    conversion->conversion_factor = measure;
+    conversion->conversion_factor = STEPModelWG::CreateMeasure<MeasureWithUnit, Measure>(factor, base);
 
     auto unit = STEPSchema_CombinedNamedUnit::Create();
     unit->dimensions = STEPSchema_DimensionalExponents::Create();
@@ -50,7 +31,7 @@ NamedUnit CreateConversionBasedUnit(const char* name, double factor, const Named
 
 STEPWG_Helper::UnitsPack::UnitsPack(const NamedUnit& lengthUnit)
     : length(lengthUnit), area(CreateDerivedUnit(lengthUnit, 2.0)), volume(CreateDerivedUnit(lengthUnit, 3.0)),
-      time(CreateSIUnit<STEPSchema_TimeUnit>(std::nullopt, STEPSchema_SiUnitName::SECOND))
+      time(CreateSIUnit<STEPSchema_TimeUnit>(STEPSchema_SiUnitName::SECOND))
 {
 }
 

@@ -1,4 +1,4 @@
-#include "Written.hpp"
+#include "SampleParts.hpp"
 
 #include <Base/Base_Logger.hpp>
 #include <ModelData/ModelData_PMITable.hpp>
@@ -272,6 +272,27 @@ TEST(PMIExport, TheRecordsAreThoseOfTheSchema)
         EXPECT_EQ(WrittenAlone(components).Count(text), count) << text;
 }
 
+// Reading and writing share the tables of modifiers, so a round trip would not show a wrong row.
+TEST(PMIExport, AModifierIsWrittenAsTheEnumeratorOfItsName)
+{
+    const auto enumerator = [](std::string_view name) {
+        std::string text;
+        for (const char letter : name)
+            text += letter < 'a' ? std::string{'_', letter} : std::string{char(letter - 'a' + 'A')};
+        return '.' + text.substr(1) + '.';
+    };
+    const auto expectWritten = [&](const ModelData_PMISemanticAttribute& attribute, std::string_view name) {
+        const Written written = WrittenAlone({Tolerance(ToleranceType::Position, 1, {attribute})});
+        EXPECT_EQ(written.Count('(' + enumerator(name)), 1u) << name;
+    };
+    for (const auto& [value, name] : STEPBase_PMINames::kToleranceModifiers)
+        expectWritten(Modifier(name), name);
+    for (const auto& [value, name] : STEPBase_PMINames::kDatumModifiers)
+        expectWritten(Compartment({Ref(1, "A")}, {Modifier(name)}), name);
+    for (const auto& [value, name] : STEPBase_PMINames::kDatumModifierTypes)
+        expectWritten(Compartment({Ref(1, "A")}, {ModelData_PMIModifierWithValueAttribute(name, 2)}), name);
+}
+
 TEST(PMIExport, AValueWithoutAUnitIsInMillimetres)
 {
     const Written written =
@@ -346,6 +367,23 @@ TEST(PMIExport, OutlinesLieInTheirPlaneAndAFailedCurveIsReported)
     EXPECT_EQ(Point(STEPSchema_As<STEPSchema_Polyline>(elements[3])->points.at(1)->coordinates), "10 1 2");
     ASSERT_EQ(written.writer.Info().ExportErrors().size(), 1u);
     EXPECT_EQ(written.writer.Info().ExportErrors()[0].context, "it");
+}
+
+TEST(PMIExport, ASharedDrawingIsWrittenOnceWithTheOutlinesOfItsTexts)
+{
+    ModelData_PMIGraphicalElement drawing = Drawing(Stroke());
+    drawing.AddComponent(ModelData_PMITextComponent("outlined", Stroke()));
+    drawing.AddComponent(ModelData_PMITextComponent("plain"));
+    const Components flatness = {Tolerance(ToleranceType::Flatness, 1)};
+    ModelData_PMITable table = TableOf({Data("a", flatness, drawing), Data("b", flatness, drawing)});
+    table.AddView(ModelData_PMISavedView(ModelData_PMICamera(), "without a camera"));
+
+    const Written written(ModelOf({PartWith(table)}));
+    EXPECT_EQ(written.Count<STEPSchema_DraughtingCallout>(), 1u);
+    EXPECT_EQ(written.Count<STEPSchema_Polyline>(), 2u);
+    EXPECT_EQ(written.Count<STEPSchema_DraughtingModelItemAssociation>(), 2u);
+    EXPECT_EQ(written.Count<STEPSchema_DraughtingModel>(), 2u);
+    EXPECT_EQ(written.Count<STEPSchema_CameraModelD3>(), 0u);
 }
 
 TEST(PMIExport, SavedViewsSurviveWithAnyCamera)
@@ -450,6 +488,7 @@ TEST(PMIExport, PartsWrittenInParallelKeepTheirOwnLinks)
     EXPECT_EQ(serial.Count("=GEOMETRIC_ITEM_SPECIFIC_USAGE("),
               2 * Written(ModelOf({parts[0]})).Count("=GEOMETRIC_ITEM_SPECIFIC_USAGE("));
     EXPECT_EQ(serial.Count("=ANGULAR_LOCATION("), 2u);
+    EXPECT_EQ(serial.Count("=COMPOSITE_GROUP_SHAPE_ASPECT('multiple elements',$,"), 6u);
     EXPECT_EQ(serial.Count("=ITEM_IDENTIFIED_REPRESENTATION_USAGE("), 2u);
 }
 

@@ -1,4 +1,4 @@
-#include "Written.hpp"
+#include "SampleParts.hpp"
 
 #include <ModelData/ModelData_IndexedTriangleSet.hpp>
 #include <ModelData/ModelData_PolyLineSet.hpp>

@@ -1,4 +1,4 @@
-#include "Written.hpp"
+#include "SampleParts.hpp"
 
 #include <STEPBase/STEPBase_FileNames.hpp>
 #include <STEPModelWG/STEPModelWG_Contexts.hpp>
@@ -210,6 +210,15 @@ TEST(ExternalFiles, EachFileThatUsesAProductHoldsItsStubOnce)
     EXPECT_EQ(Written(ModelOf({Cube("Pin")}), InMode(Parameters::ExternalParts)).folder.Files(), Texts{"out.stp"});
 }
 
+TEST(ExternalFiles, AStubHasTheRecordsThatOtherSystemsLookFor)
+{
+    const Written written(ModelOf({AssemblyOf("Kit", {Cube("Pin")})}), InMode(Parameters::ExternalParts));
+    for (const char* record : {"=IDENTIFICATION_ROLE('external document id and location',$)",
+                               "=EXTERNAL_SOURCE(IDENTIFIER(''))", "=PROPERTY_DEFINITION('document property',$,#",
+                               "=REPRESENTATION('document format',(#", "=REPRESENTATION_CONTEXT('','document parameters')"})
+        EXPECT_EQ(written.Count(record), 1u) << record;
+}
+
 TEST(ExternalFiles, EveryFileGetsItsOwnNameAndTheReferencesFollow)
 {
     ModelData_Assembly root("Kit");
@@ -312,6 +321,21 @@ TEST(Writer, GivesTheSameBytesSerialOrParallel)
         for (const std::string& file : serial.folder.Files())
             EXPECT_TRUE(parallel.Text(file) == serial.Text(file)) << file;
     }
+}
+
+TEST(Contexts, FrameEveryProduct)
+{
+    const Written written(ModelOf({Cube("Pin")}));
+    for (const char* record : {"=APPLICATION_CONTEXT('core data for automotive mechanical design processes')",
+                               ",'mechanical')", "=PRODUCT_DEFINITION_CONTEXT('part definition',#",
+                               "=PRODUCT_DEFINITION('design',$,#", ",'','maximum tolerance')",
+                               "=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.))",
+                               "=(NAMED_UNIT(*)SI_UNIT($,.STERADIAN.)SOLID_ANGLE_UNIT())"})
+        EXPECT_EQ(written.Count(record), 1u) << record;
+
+    EXPECT_EQ(Records(STEPModelWG_Contexts::CreateParametricContext()),
+              "#1=(GEOMETRIC_REPRESENTATION_CONTEXT(2)PARAMETRIC_REPRESENTATION_CONTEXT()"
+              "REPRESENTATION_CONTEXT('2D SPACE',''));");
 }
 
 TEST(Contexts, TheMainRepresentationIsExactWherePossible)

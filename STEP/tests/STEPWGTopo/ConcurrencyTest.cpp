@@ -2,7 +2,6 @@
 
 #include <STEP/STEP_Reader.hpp>
 #include <STEP/STEP_Writer.hpp>
-#include <Support/TemporaryFolder.hpp>
 
 #include <gtest/gtest.h>
 
@@ -15,12 +14,6 @@ using namespace orvek::test;
 namespace {
 
 constexpr int kThreads = 8;
-
-//! The file from its data section on, that is without the time stamp.
-std::string Data(const std::string& file)
-{
-    return file.substr(file.find("DATA;"));
-}
 
 std::string Write(const ModelData_Model& model, bool parallel = true)
 {
@@ -67,7 +60,7 @@ struct Concurrency : testing::Test
 
         const STEP_ReaderParameters serial;
         serial.Parallel() = false;
-        expected = Data(Write(Read(file, serial), false));
+        expected = DataSection(Write(Read(file, serial), false));
     }
 
     void ExpectFromEveryThread(const std::function<std::string()>& convert) const
@@ -76,7 +69,7 @@ struct Concurrency : testing::Test
         for (int i = 0; i < kThreads; ++i)
             results.push_back(std::async(std::launch::async, convert));
         for (auto& result : results)
-            EXPECT_TRUE(Data(result.get()) == expected);
+            EXPECT_TRUE(DataSection(result.get()) == expected);
     }
 
     std::string file;
@@ -107,7 +100,7 @@ TEST_F(Concurrency, AReadThatIsCancelledWhileConvertingLosesNothing)
         ModelData_Model model;
         ASSERT_TRUE(reader.ReadFile(text));
         EXPECT_FALSE(reader.Transfer(model));
-        EXPECT_TRUE(Data(Write(model)) == expected) << fraction;
+        EXPECT_TRUE(DataSection(Write(model)) == expected) << fraction;
     }
 }
 
@@ -123,5 +116,5 @@ TEST_F(Concurrency, ACancelledWriteLeavesTheModelAndTheOldFile)
         EXPECT_EQ(folder.Files(), std::vector<std::string>{"out.stp"});
         EXPECT_TRUE(folder.Read("out.stp") == "old") << fraction;
     }
-    EXPECT_TRUE(Data(Write(model)) == expected);
+    EXPECT_TRUE(DataSection(Write(model)) == expected);
 }

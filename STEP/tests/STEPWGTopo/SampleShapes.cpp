@@ -1,6 +1,5 @@
 #include "SampleShapes.hpp"
 
-#include <STEP/STEP_Writer.hpp>
 #include <Support/SampleCurves.hpp>
 
 #include <BRepAlgoAPI_Common.hxx>
@@ -34,8 +33,6 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Solid.hxx>
-
-#include <sstream>
 
 namespace orvek::test {
 namespace {
@@ -197,27 +194,9 @@ TopoDS_Shape MakeSampleSolid(std::string_view name)
     throw std::out_of_range(std::string(name));
 }
 
-WrittenFile WritePart(const ModelData_Part& part, const WriterOptions& options)
+Written WriteShape(const TopoDS_Shape& shape, const Written::Options& options)
 {
-    ModelData_Model model;
-    model.AddRoot(part);
-    STEP_Writer writer;
-    if (options)
-        options(writer.Parameters());
-
-    std::ostringstream stream;
-    if (!writer.Transfer(model) || !writer.WriteFile(stream))
-        throw std::runtime_error(writer.Info().FailureReason().ToUTF8().c_str());
-
-    WrittenFile file{stream.str(), {}};
-    for (const Base_ExportError& error : writer.Info().ExportErrors())
-        file.errors.emplace_back(error.description.ToUTF8());
-    return file;
-}
-
-WrittenFile WriteShape(const TopoDS_Shape& shape, const WriterOptions& options)
-{
-    return WritePart(ModelData_Part(ModelData_BRepRepresentation(shape), "Part"), options);
+    return Written(ModelOf({ModelData_Part(ModelData_BRepRepresentation(shape), "Part")}), options);
 }
 
 } // namespace orvek::test

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <Base/Base_Errors.hpp>
-#include <ModelData/ModelData_Model.hpp>
-#include <STEP/STEP_WriterParameters.hpp>
+#include <Support/Written.hpp>
 
 #include <TopoDS_Shape.hxx>
 
@@ -24,16 +22,7 @@ struct SampleSolid
 const std::vector<SampleSolid>& SampleSolids();
 TopoDS_Shape MakeSampleSolid(std::string_view name);
 
-struct WrittenFile
-{
-    std::string text;
-    std::vector<std::string> errors;
-};
-
-using WriterOptions = std::function<void(STEP_WriterParameters&)>;
-
-//! A file with just this part. Throws when the write fails.
-WrittenFile WritePart(const ModelData_Part& part, const WriterOptions& options = {});
-WrittenFile WriteShape(const TopoDS_Shape& shape, const WriterOptions& options = {});
+//! A file of one part with this shape.
+Written WriteShape(const TopoDS_Shape& shape, const Written::Options& options = {});
 
 } // namespace orvek::test

@@ -2,10 +2,8 @@
 
 #include <BaseGGeom/BaseGGeom_Curve.hpp>
 #include <BaseGGeom/BaseGGeom_PCurve.hpp>
-#include <STEP/STEP_Reader.hpp>
 #include <STEPG/STEPG_GeneratorBuilder.hpp>
 #include <STEPG/STEPG_Helper.hpp>
-#include <Support/Part21.hpp>
 
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
@@ -34,16 +32,6 @@ void InchesWithPCurves(STEP_WriterParameters& parameters)
     parameters.WritePCurves() = true;
 }
 
-TopoDS_Shape ReadShape(const std::string& text)
-{
-    std::istringstream stream(text);
-    STEP_Reader reader;
-    ModelData_Model model;
-    if (!reader.ReadFile(stream) || !reader.Transfer(model))
-        throw std::runtime_error("unreadable file");
-    return model.Roots().at(0).As<ModelData_Part>().BRepRepresentation().Get().ToOCC();
-}
-
 GProp_GProps Measure(const TopoDS_Shape& shape, bool byMesh)
 {
     GProp_GProps properties;
@@ -65,12 +53,11 @@ std::string Dump(const TopoDS_Shape& shape)
 }
 
 //! The reader mends orientations and recomputes p-curves, so these are checked on the entities as they stand.
-void ExpectSoundTopology(const STEPBase_Model& file)
+void ExpectSoundTopology(const Written& file)
 {
     std::map<const STEPSchema_Edge*, int> balance;
-    for (const auto& entity : file.Entities()) {
-        const auto* loop = STEPSchema_As<STEPSchema_EdgeLoop>(entity);
-        for (std::size_t i = 0; loop && i < loop->edge_list.size(); ++i) {
+    for (const auto& loop : file.All<STEPSchema_EdgeLoop>()) {
+        for (std::size_t i = 0; i < loop->edge_list.size(); ++i) {
             const auto& use = *loop->edge_list[i];
             const auto& next = *loop->edge_list[(i + 1) % loop->edge_list.size()];
             EXPECT_EQ(use.orientation ? use.edge_element->edge_end : use.edge_element->edge_start,
@@ -83,17 +70,14 @@ void ExpectSoundTopology(const STEPBase_Model& file)
 }
 
 //! Each p-curve lies on the 3D curve and runs the same way.
-void ExpectSoundPCurves(const STEPBase_Model& file, double unit)
+void ExpectSoundPCurves(const Written& file, double unit)
 {
     STEPG_GeneratorBuilder builder;
     builder.parameters = std::make_shared<STEP_ReaderParametersImpl>();
     builder.lengthCoefficient = unit;
     const auto generator = builder.Build();
 
-    for (const auto& entity : file.Entities()) {
-        const auto* edge = STEPSchema_As<STEPSchema_EdgeCurve>(entity);
-        if (!edge)
-            continue;
+    for (const auto& edge : file.All<STEPSchema_EdgeCurve>()) {
         const auto* holder = STEPSchema_As<STEPSchema_SurfaceCurve>(edge->edge_geometry);
         ASSERT_TRUE(holder && holder->associated_geometry.size() == 2) << edge->Label();
         const auto curve = STEPG_Helper::PasteEntity<BaseGGeom_Curve>(*generator, holder->curve_3d)->Curve();
@@ -120,13 +104,13 @@ void ExpectSoundPCurves(const STEPBase_Model& file, double unit)
     }
 }
 
-void ExpectSameSolid(const WrittenFile& file, const TopoDS_Shape& original, bool byMesh = false)
+void ExpectSameSolid(const Written& file, const TopoDS_Shape& original, bool byMesh = false)
 {
-    for (const std::string& error : file.errors)
+    for (const std::string& error : file.Errors())
         EXPECT_EQ(error, "Degenerated edge skipped");
-    ExpectSoundTopology(*ParseFile(file.text, std::make_shared<Base_RWInfo>()));
+    ExpectSoundTopology(file);
 
-    const TopoDS_Shape shape = ReadShape(file.text);
+    const TopoDS_Shape shape = file.ReadPart().BRepRepresentation().Get().ToOCC();
     EXPECT_TRUE(BRepCheck_Analyzer(shape).IsValid());
     const GProp_GProps found = Measure(shape, byMesh), expected = Measure(original, byMesh);
     EXPECT_NEAR(found.Mass(), expected.Mass(), (byMesh ? 1e-3 : 1e-4) * expected.Mass());
@@ -139,14 +123,14 @@ TEST_P(SolidRoundTrip, KeepsTheVolume)
 {
     const TopoDS_Shape solid = GetParam().make();
     const std::string before = Dump(solid);
-    const WrittenFile plain = WriteShape(solid), inches = WriteShape(solid, InchesWithPCurves);
+    const Written plain = WriteShape(solid), inches = WriteShape(solid, InchesWithPCurves);
     EXPECT_TRUE(Dump(solid) == before) << "writing changed the shape";
 
     // Open CASCADE integrates badly beyond the knots of a periodic B-spline.
     const bool byMesh = std::string_view(GetParam().name).ends_with("Origin");
     ExpectSameSolid(plain, solid, byMesh);
     ExpectSameSolid(inches, solid, byMesh);
-    ExpectSoundPCurves(*ParseFile(inches.text, std::make_shared<Base_RWInfo>()), 25.4);
+    ExpectSoundPCurves(inches, 25.4);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SolidRoundTrip, testing::ValuesIn(SampleSolids()),
@@ -157,15 +141,12 @@ TEST(SolidRoundTripByLocation, MirrorsAndScales)
     const TopoDS_Shape cone = BRepPrimAPI_MakeCone(5, 2, 10, 4.0);
     gp_Trsf transformation;
     transformation.SetScale(gp_Pnt(1, 2, 3), -2.0);
-    const WrittenFile file = WriteShape(cone.Moved(transformation, false), InchesWithPCurves);
+    const Written file = WriteShape(cone.Moved(transformation, false), InchesWithPCurves);
 
     ExpectSameSolid(file, BRepBuilderAPI_Transform(cone, transformation, true));
-    const auto entities = ParseFile(file.text, std::make_shared<Base_RWInfo>());
-    ExpectSoundPCurves(*entities, 25.4);
-    for (const auto& entity : entities->Entities())
-        if (const auto* face = STEPSchema_As<STEPSchema_AdvancedFace>(entity)) {
-            EXPECT_TRUE(face->same_sense || !STEPSchema_As<STEPSchema_ConicalSurface>(face->face_geometry));
-        }
+    ExpectSoundPCurves(file, 25.4);
+    for (const auto& face : file.All<STEPSchema_AdvancedFace>())
+        EXPECT_TRUE(face->same_sense || !STEPSchema_As<STEPSchema_ConicalSurface>(face->face_geometry));
 }
 
 } // namespace

@@ -2,13 +2,10 @@
 
 #include <STEPWG/STEPWG_AppearanceHelper.hpp>
 #include <STEPWG/STEPWG_Helper.hpp>
-#include <STEPWG/STEPWG_ModelBuilder.hpp>
 #include <STEPWGGeom/STEPWGGeom_BaseDriver.hpp>
 #include <STEPWGGeom/STEPWGGeom_Surface.hpp>
 #include <STEPWGTopo/STEPWGTopo_GeneratorHelper.hpp>
 #include <STEPWGTopo/STEPWGTopo_WireOrder.hpp>
-#include <STEPWM/STEPWM_Formatter.hpp>
-#include <Support/Part21.hpp>
 #include <Support/SampleCurves.hpp>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -24,14 +21,16 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_OffsetSurface.hxx>
+#include <Geom_Parabola.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <thread>
 
 using namespace orvek;
@@ -39,51 +38,6 @@ using namespace orvek::internal;
 using namespace orvek::test;
 
 namespace {
-
-using Texts = std::vector<std::string>;
-
-//! The entities of a written file, by class.
-class Entities
-{
-public:
-    explicit Entities(const WrittenFile& file) : myModel(ParseFile(file.text, std::make_shared<Base_RWInfo>())) {}
-
-    template <class T>
-    std::vector<const T*> All() const
-    {
-        std::vector<const T*> found;
-        for (const auto& entity : myModel->Entities())
-            if (const T* match = STEPSchema_As<T>(entity))
-                found.push_back(match);
-        return found;
-    }
-
-    template <class T>
-    std::size_t Count() const
-    {
-        return All<T>().size();
-    }
-
-private:
-    std::shared_ptr<STEPBase_Model> myModel;
-};
-
-std::string DataOf(const std::string& file)
-{
-    return file.substr(file.find("DATA;"));
-}
-
-//! The records of an entity and of all that it refers to, on one line.
-std::string Records(const boost::intrusive_ptr<STEPSchema_BaseEntity>& entity)
-{
-    STEPWG_ModelBuilder file("");
-    file.roots.push_back(entity);
-    std::ostringstream stream;
-    STEPWM_Formatter().Format(*file.Build(), stream);
-    std::string data = DataOf(stream.str());
-    std::erase(data, '\n');
-    return data.substr(5, data.find("ENDSEC") - 5);
-}
 
 std::shared_ptr<Base_GeneratorV2> CentimetreGenerator()
 {
@@ -159,6 +113,28 @@ TEST(WrittenGeometry, CurvesAreStatedInTheFilesUnit)
     EXPECT_FALSE(STEPWG_Helper::Paste(*generator, unknown));
 }
 
+TEST(WrittenGeometry, ReplacementsAndFailuresAreNotedOnTheirObject)
+{
+    const auto generator = CentimetreGenerator();
+    const auto messageOf = [&](const auto& object, Message_Gravity gravity) {
+        Base_GDriverContext context(*generator);
+        Handle(Standard_Transient) result;
+        Base_Binder* binder = nullptr;
+        EXPECT_EQ(generator->Paste(object, result, binder, context), gravity != Message_Fail);
+        return std::string(TCollection_AsciiString(binder->Messages(gravity).at(0)).ToCString());
+    };
+
+    const TopoDS_Shape arch = BRepBuilderAPI_MakeEdge(BezierArch());
+    EXPECT_EQ(messageOf(arch, Message_Info), "Curve has been preprocessed");
+    EXPECT_EQ(messageOf(First(MakeSampleSolid("PointedCone"), TopAbs_FACE), Message_Info),
+              "Surface has been preprocessed");
+
+    const Handle(Geom_Surface) vault = new Geom_SurfaceOfLinearExtrusion(BezierArch(), gp::DZ());
+    EXPECT_EQ(messageOf(Handle(Standard_Transient)(vault), Message_Fail), "Failed to convert basis curve");
+    EXPECT_EQ(messageOf(Handle(Standard_Transient)(new Geom_OffsetSurface(vault, 1)), Message_Fail),
+              "Failed to convert basis surface");
+}
+
 TEST(WrittenGeometry, ClockwiseArcRunsAgainstItsCircle)
 {
     const Handle(Geom2d_Curve) arc = new Geom2d_TrimmedCurve(new Geom2d_Circle(gp::OX2d(), 30, false), 1, 2);
@@ -214,6 +190,21 @@ TEST(WrittenUnits, ConvertedUnitsRestOnUnitsOfTheirKind)
         EXPECT_NE(degree.find(part), std::string::npos) << part << " is not in " << degree;
 }
 
+TEST(WrittenUnits, EveryLengthUnitHasItsSize)
+{
+    using Unit = Base_LengthUnit;
+    const std::tuple<Unit, const char*, const char*> cases[] = {
+        {Unit::Micrometers, "#1=(LENGTH_UNIT()", ".MICRO."}, {Unit::Centimeters, "#1=(LENGTH_UNIT()", ".CENTI."},
+        {Unit::Decimeters, "#1=(LENGTH_UNIT()", ".DECI."}, {Unit::Kilometers, "#1=(LENGTH_UNIT()", ".KILO."},
+        {Unit::Mils, "'MIL'", "(0.0254)"}, {Unit::Feet, "'FEET'", "(304.8)"},
+        {Unit::Yards, "'YARD'", "(914.4)"}, {Unit::Miles, "'MILE'", "(1609344.)"},
+    };
+    for (const auto& [unit, kind, size] : cases) {
+        const std::string records = Records(STEPWG_Helper::CreateLengthUnit(unit));
+        EXPECT_TRUE(records.find(kind) != std::string::npos && records.find(size) != std::string::npos) << records;
+    }
+}
+
 TEST(WrittenStyles, OnlyExactPrimariesArePredefined)
 {
     const std::pair<ModelData_Color, const char*> cases[] = {
@@ -238,10 +229,10 @@ TEST(WrittenFaces, CurvedFacesOfConvexSolidsFollowTheirSurfaces)
 {
     // The normal of each of these surfaces points away from its axis or centre, whatever frame the model gave it.
     for (const char* name : {"FilletedBox", "PointedCone", "MirroredTorus"}) {
-        const Entities entities(WriteShape(MakeSampleSolid(name)));
-        for (const auto* face : entities.All<STEPSchema_AdvancedFace>())
+        const Written file = WriteShape(MakeSampleSolid(name));
+        for (const auto& face : file.All<STEPSchema_AdvancedFace>())
             EXPECT_TRUE(face->same_sense || STEPSchema_As<STEPSchema_Plane>(face->face_geometry)) << name;
-        for (const auto* cone : entities.All<STEPSchema_ConicalSurface>())
+        for (const auto& cone : file.All<STEPSchema_ConicalSurface>())
             EXPECT_GT(cone->semi_angle, 0.0);
     }
 }
@@ -255,14 +246,13 @@ TEST(WrittenFaces, FirstPCurveOfASeamBelongsToItsForwardUse)
             const TopoDS_Shape forward = face.Oriented(TopAbs_FORWARD), wire = First(forward, TopAbs_WIRE);
             auto edges = Children(wire);
             std::rotate(edges.begin(), edges.begin() + turn, edges.end());
-            const Entities entities(
-                WriteShape(Assemble(forward, {Assemble(wire, edges)}).Oriented(face.Orientation()), WithPCurves));
+            const Written file = WriteShape(Assemble(forward, {Assemble(wire, edges)}).Oriented(face.Orientation()), WithPCurves);
 
-            ASSERT_EQ(entities.Count<STEPSchema_SeamCurve>(), 1u);
-            for (const auto* edge : entities.All<STEPSchema_EdgeCurve>())
+            ASSERT_EQ(file.Count<STEPSchema_SeamCurve>(), 1u);
+            for (const auto& edge : file.All<STEPSchema_EdgeCurve>())
                 if (const auto* seam = STEPSchema_As<STEPSchema_SeamCurve>(edge->edge_geometry)) {
                     const auto& item = seam->associated_geometry.at(0).Pcurve()->reference_to_curve->items.at(0);
-                    const bool isOutside = entities.All<STEPSchema_AdvancedFace>().at(0)->same_sense;
+                    const bool isOutside = file.All<STEPSchema_AdvancedFace>().at(0)->same_sense;
                     EXPECT_NEAR(STEPSchema_As<STEPSchema_Line>(item)->pnt->coordinates[0],
                                 edge->same_sense == isOutside ? 2 * M_PI : 0.0, 1e-9);
                 }
@@ -277,8 +267,8 @@ TEST(WrittenFaces, ShuffledEdgesFormALoop)
     const TopoDS_Shape copy = Children(Polygon(5))[3];
     for (const TopoDS_Shape& fourth : {e[3], copy}) {
         const TopoDS_Shape shuffled = Assemble(wire, {e[2], e[0], e[4], e[1], fourth});
-        const Entities entities(WriteShape(Assemble(BRepBuilderAPI_MakeFace(wire).Face(), {shuffled})));
-        const auto& uses = entities.All<STEPSchema_EdgeLoop>().at(0)->edge_list;
+        const Written file = WriteShape(Assemble(BRepBuilderAPI_MakeFace(wire).Face(), {shuffled}));
+        const auto& uses = file.All<STEPSchema_EdgeLoop>().at(0)->edge_list;
         const auto pointOf = [](const auto& vertex) {
             return STEPSchema_As<STEPSchema_CartesianPoint>(
                        STEPSchema_As<STEPSchema_VertexPoint>(vertex)->vertex_geometry)
@@ -314,8 +304,8 @@ TEST(WrittenFaces, LoopOfATorusFollowsItsParameterSpace)
 
 TEST(WrittenSolids, VoidsAreOutwardShellsUsedReversed)
 {
-    const Entities entities(WriteShape(MakeSampleSolid("VoidFirst")));
-    const auto& solid = *entities.All<STEPSchema_BrepWithVoids>().at(0);
+    const Written file = WriteShape(MakeSampleSolid("VoidFirst"));
+    const auto& solid = *file.All<STEPSchema_BrepWithVoids>().at(0);
     EXPECT_EQ(solid.outer->cfs_faces.size(), 6u);
     ASSERT_EQ(solid.voids.size(), 2u);
     EXPECT_FALSE(solid.voids[0]->orientation);
@@ -345,15 +335,14 @@ TEST(WrittenBodies, FollowThePreferredRepresentation)
         {Compound({Polygon(3), First(box, TopAbs_EDGE)}), STEP_WriterParameters::Auto, {0, 0, 0, 0, 2, 4}},
     };
     for (const auto& row : cases) {
-        const WrittenFile file = WriteShape(std::get<0>(row), [&](STEP_WriterParameters& parameters) {
+        const Written file = WriteShape(std::get<0>(row), [&](STEP_WriterParameters& parameters) {
             parameters.PreferredBRepRepresentationType() = std::get<1>(row);
         });
-        const Entities e(file);
-        EXPECT_EQ(Counts({e.Count<STEPSchema_ManifoldSolidBrep>(), e.Count<STEPSchema_ShellBasedSurfaceModel>(),
-                          e.Count<STEPSchema_ClosedShell>(), e.Count<STEPSchema_OpenShell>(),
-                          e.Count<STEPSchema_ConnectedEdgeSet>(), e.Count<STEPSchema_EdgeCurve>()}),
+        EXPECT_EQ(Counts({file.Count<STEPSchema_ManifoldSolidBrep>(), file.Count<STEPSchema_ShellBasedSurfaceModel>(),
+                          file.Count<STEPSchema_ClosedShell>(), file.Count<STEPSchema_OpenShell>(),
+                          file.Count<STEPSchema_ConnectedEdgeSet>(), file.Count<STEPSchema_EdgeCurve>()}),
                   std::get<2>(row));
-        EXPECT_EQ(file.errors, Texts());
+        EXPECT_EQ(file.Errors(), Texts());
     }
 }
 
@@ -384,20 +373,39 @@ TEST(WrittenBodies, EveryLossIsReported)
         return texts;
     };
 
+    // An endless parabola has neither a driver nor a replacement.
+    const Handle(Geom_Curve) parabola = new Geom_Parabola(gp::XOY(), 1);
+    TopoDS_Face trough;
+    BRep_Builder().MakeFace(trough, new Geom_SurfaceOfLinearExtrusion(parabola, gp::DZ()), 1e-7);
+
+    // Closed, by the seam of its only face.
+    const TopoDS_Shape bareShell =
+        Assemble(shell, {Assemble(bareFace, Children(First(MakeSampleSolid("Sphere"), TopAbs_FACE)))});
+    const auto afterLostShell = [](Texts texts) {
+        texts.insert(texts.begin(), {"Face does not have surface", "Failed to convert face 1", "No face converted"});
+        return texts;
+    };
+
     const std::pair<TopoDS_Shape, Texts> cases[] = {
         {withEdge(First(box, TopAbs_EDGE).Oriented(TopAbs_INTERNAL)), {"Internal or external edge skipped"}},
         {withEdge(BRepBuilderAPI_MakeEdge(gp_Lin())), {"Failed to translate vertex 1"}},
+        {withEdge(BRepBuilderAPI_MakeEdge(gp_Lin(), 0, Precision::Infinite())), {"Failed to translate vertex 2"}},
+        {withEdge(BRepBuilderAPI_MakeEdge(parabola)), {"Failed to convert 3D curve"}},
         {withEdge(bareEdge), {"Edge does not have 3D curve"}},
         {Assemble(face, {wire, Assemble(wire, {})}), {"No edges converted", "Failed to convert wire 2"}},
         {Assemble(face, {}), {"No wires converted", "Failed to convert  face 1", "Failed to convert body contents"}},
         {Compound({wire, bareEdge.Reversed()}), {"Edge does not have 3D curve", "Failed to convert edge 1"}},
+        {Compound({face, trough}), {"Failed to convert surface", "Failed to convert  face 2"}},
+        {Compound({shell, bareShell}), afterLostShell({"Failed to convert shell 2"})},
+        {Assemble(box, {shell, bareShell}), afterLostShell({"Failed to convert inner shell 1"})},
+        {Assemble(box, {bareShell}), afterLostShell({"Failed to convert outer shell", "Failed to convert solid body", "Failed to convert body contents"})},
         {Assemble(box, {shell, withBareFace(hole)}), afterLostFace({"Inner shell 1 is not closed - skipped"})},
         {Assemble(box, {withBareFace(shell)}),
          afterLostFace({"Outer shell id not closed - cannot create solid", "Failed to convert solid body",
                         "Failed to convert body contents"})},
     };
     for (const auto& [shape, errors] : cases)
-        EXPECT_EQ(WriteShape(shape, WithPCurves).errors, errors);
+        EXPECT_EQ(WriteShape(shape, WithPCurves).Errors(), errors);
 }
 
 TEST(WrittenAttributes, InnerStylesOverrideOuterOnes)
@@ -410,8 +418,8 @@ TEST(WrittenAttributes, InnerStylesOverrideOuterOnes)
     ModelData_Part part(brep);
     part.SetAppearance(kRed);
 
-    const Entities entities(WritePart(part));
-    const auto styled = entities.All<STEPSchema_StyledItem>();
+    const Written file(ModelOf({part}));
+    const auto styled = file.All<STEPSchema_StyledItem>();
     ASSERT_EQ(styled.size(), 4u);
     EXPECT_TRUE(STEPSchema_As<STEPSchema_ManifoldSolidBrep>(styled[0]->item));
     EXPECT_EQ(STEPSchema_As<STEPSchema_AdvancedFace>(styled[1]->item)->name, "Größe");
@@ -419,8 +427,8 @@ TEST(WrittenAttributes, InnerStylesOverrideOuterOnes)
     EXPECT_TRUE(STEPSchema_As<STEPSchema_CartesianPoint>(styled[3]->item) &&
                 styled[3]->styles[0]->styles[0].PointStyle());
     for (std::size_t i = 1; i < 4; ++i)
-        EXPECT_EQ(STEPSchema_As<STEPSchema_OverRidingStyledItem>(styled[i])->over_ridden_style.get(), styled[i - 1]);
-    EXPECT_EQ(entities.Count<STEPSchema_DraughtingPreDefinedColour>(), 2u);
+        EXPECT_EQ(STEPSchema_As<STEPSchema_OverRidingStyledItem>(styled[i])->over_ridden_style, styled[i - 1]);
+    EXPECT_EQ(file.Count<STEPSchema_DraughtingPreDefinedColour>(), 2u);
 }
 
 TEST(WrittenAttributes, ReversedWireframeEdgeKeepsThemAndItsVertices)
@@ -431,13 +439,13 @@ TEST(WrittenAttributes, ReversedWireframeEdgeKeepsThemAndItsVertices)
     brep.SetAppearance(edge, kBlue);
     brep.AddToLayer(edge, ModelData_Layer("Rims"));
 
-    const Entities entities(WritePart(ModelData_Part(brep)));
-    const auto* written = entities.All<STEPSchema_EdgeCurve>().at(0);
+    const Written file(ModelOf({ModelData_Part(brep)}));
+    const auto written = file.All<STEPSchema_EdgeCurve>().at(0);
     EXPECT_EQ(written->name, "Rim");
     EXPECT_FALSE(written->same_sense);
-    EXPECT_EQ(entities.Count<STEPSchema_VertexPoint>(), 3u);
-    EXPECT_EQ(entities.All<STEPSchema_StyledItem>().at(0)->item.Entity().get(), written);
-    EXPECT_EQ(entities.All<STEPSchema_PresentationLayerAssignment>().at(0)->assigned_items.at(0).Entity().get(),
+    EXPECT_EQ(file.Count<STEPSchema_VertexPoint>(), 3u);
+    EXPECT_EQ(file.All<STEPSchema_StyledItem>().at(0)->item.Entity(), written);
+    EXPECT_EQ(file.All<STEPSchema_PresentationLayerAssignment>().at(0)->assigned_items.at(0).Entity(),
               written);
 }
 
@@ -448,21 +456,21 @@ TEST(WrittenAttributes, WireOfAWireframeGivesThemToItsEdgeSet)
     brep.SetName(wire, "Sketch");
     brep.SetAppearance(wire, kBlue);
 
-    const Entities entities(WritePart(ModelData_Part(brep)));
-    const auto* set = entities.All<STEPSchema_ConnectedEdgeSet>().at(1);
+    const Written file(ModelOf({ModelData_Part(brep)}));
+    const auto set = file.All<STEPSchema_ConnectedEdgeSet>().at(1);
     EXPECT_EQ(set->name, "Sketch");
-    EXPECT_EQ(entities.All<STEPSchema_StyledItem>().at(0)->item.Entity().get(), set);
+    EXPECT_EQ(file.All<STEPSchema_StyledItem>().at(0)->item.Entity(), set);
 }
 
 TEST(WrittenAttributes, AcornIsAStyledPointInASet)
 {
     ModelData_Part part{ModelData_BRepRepresentation(BRepBuilderAPI_MakeVertex(gp_Pnt(1, 2, 3)).Shape())};
     part.SetAppearance(kRed);
-    const Entities entities(WritePart(part));
-    const auto& point = entities.All<STEPSchema_GeometricSet>().at(0)->elements.at(0);
+    const Written file(ModelOf({part}));
+    const auto& point = file.All<STEPSchema_GeometricSet>().at(0)->elements.at(0);
     EXPECT_TRUE(STEPSchema_As<STEPSchema_CartesianPoint>(point));
-    EXPECT_EQ(entities.All<STEPSchema_StyledItem>().at(0)->item.Entity(), point.Entity());
-    EXPECT_EQ(entities.Count<STEPSchema_PointStyle>(), 1u);
+    EXPECT_EQ(file.All<STEPSchema_StyledItem>().at(0)->item.Entity(), point.Entity());
+    EXPECT_EQ(file.Count<STEPSchema_PointStyle>(), 1u);
 }
 
 TEST(WrittenBytes, AreTheSameOnAnyNumberOfThreadsAndWriters)
@@ -479,10 +487,11 @@ TEST(WrittenBytes, AreTheSameOnAnyNumberOfThreadsAndWriters)
     }
 
     const auto write = [part = ModelData_Part(brep)](bool parallel) {
-        return DataOf(WritePart(part, [&](STEP_WriterParameters& parameters) {
-                          parameters.Parallel() = parallel;
-                          parameters.WritePCurves() = true;
-                      }).text);
+        const auto options = [&](STEP_WriterParameters& parameters) {
+            parameters.Parallel() = parallel;
+            parameters.WritePCurves() = true;
+        };
+        return Written(ModelOf({part}), options).Text();
     };
     const std::string expected = write(false);
     std::vector<std::jthread> writers;

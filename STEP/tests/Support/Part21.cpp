@@ -2,6 +2,8 @@
 
 #include <P21RM/P21RM_Parser.hpp>
 #include <STEPBase/STEPBase_Helper.hpp>
+#include <STEPWG/STEPWG_ModelBuilder.hpp>
+#include <STEPWM/STEPWM_Formatter.hpp>
 
 #include <sstream>
 
@@ -38,6 +40,25 @@ std::shared_ptr<STEPBase_Model> ParseRecords(std::string_view records)
         if (error.description == "Malformed record" || error.description == "Repeated instance number")
             throw std::invalid_argument(error.details.ToUTF8().Data());
     return model;
+}
+
+std::string DataSection(const std::string& file)
+{
+    return file.substr(file.find("DATA;"));
+}
+
+std::string Records(const boost::intrusive_ptr<STEPSchema_BaseEntity>& root)
+{
+    STEPWG_ModelBuilder builder("");
+    builder.roots = {root};
+    std::ostringstream stream;
+    if (!STEPWM_Formatter().Format(*builder.Build(), stream))
+        throw std::runtime_error("the records cannot be written");
+
+    std::string records = DataSection(stream.str());
+    records.erase(records.rfind("ENDSEC;")).erase(0, records.find(';') + 1);
+    std::erase(records, '\n');
+    return records;
 }
 
 } // namespace orvek::test

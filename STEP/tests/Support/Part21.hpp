@@ -19,6 +19,12 @@ std::shared_ptr<internal::STEPBase_Model> ParseFile(std::string_view text, const
 //! The entities of a data section. Keep the model for as long as they are used. Throws when a record is malformed.
 std::shared_ptr<internal::STEPBase_Model> ParseRecords(std::string_view records);
 
+//! A written file from its data section on, that is without its name and time stamp.
+std::string DataSection(const std::string& file);
+
+//! The records of an entity and of all that it refers to, as they are written, on one line.
+std::string Records(const boost::intrusive_ptr<internal::STEPSchema_BaseEntity>& root);
+
 //! The instance #number. Throws when there is none, or when it is no T.
 template <class T = internal::STEPSchema_BaseEntity>
 boost::intrusive_ptr<T> Entity(const std::shared_ptr<internal::STEPBase_Model>& model, std::uint64_t number)

@@ -3,7 +3,7 @@
 #include <STEPWG/STEPWG_ModelBuilder.hpp>
 #include <STEPWM/STEPWM_Formatter.hpp>
 
-#include <Support/TemporaryFolder.hpp>
+#include <Support/Part21.hpp>
 
 #include <gtest/gtest.h>
 
@@ -44,11 +44,6 @@ std::string Print(const STEPBase_ExportModel& model, const STEP_WriterParameters
     std::ostringstream stream;
     EXPECT_TRUE(STEPWM_Formatter(parameters).Format(model, stream));
     return stream.str();
-}
-
-std::string DataSection(const std::string& file)
-{
-    return file.substr(file.find("DATA;"));
 }
 
 TEST(WriterParameters, KeepTheSettingsOfTheTimeWhenTheyWereMade)
@@ -106,17 +101,17 @@ TEST(FileOutput, IsTheSameOnAllCoresAsOnOne)
     const auto model = Number({Polyline(40'000)});
     STEP_WriterParameters serial;
     serial.Parallel() = false;
-    const std::string expected = DataSection(Print(*model, serial));
+    const std::string expected = test::DataSection(Print(*model, serial));
 
     EXPECT_NE(expected.find("\n#40001=CARTESIAN_POINT('',(39999.,0.));\nENDSEC;"), std::string::npos);
-    EXPECT_TRUE(DataSection(Print(*model)) == expected);
+    EXPECT_TRUE(test::DataSection(Print(*model)) == expected);
 }
 
 TEST(FileOutput, WritersThatShareEntitiesDoNotDisturbEachOther)
 {
     const auto shared = Polyline(2000);
     shared->SetInstanceNumber(77);
-    const auto write = [&](int offset) { return DataSection(Print(*Number({Polyline(offset), shared}))); };
+    const auto write = [&](int offset) { return test::DataSection(Print(*Number({Polyline(offset), shared}))); };
 
     std::vector<std::future<std::string>> files;
     for (int offset = 0; offset < 8; ++offset)

@@ -1,34 +1,24 @@
 #include <STEPSchema/STEPSchema_EnumCodec.hpp>
 #include <STEPSchema/STEPSchema_Reflection.hpp>
 #include <STEPWG/STEPWG_ModelBuilder.hpp>
-#include <STEPWM/STEPWM_Formatter.hpp>
 
 #include <Support/Part21.hpp>
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace orvek::internal {
 namespace {
 
 using EntityHandle = boost::intrusive_ptr<STEPSchema_BaseEntity>;
 
-//! The records of everything that the root reaches, without line breaks.
-std::string Records(const EntityHandle& root, std::uint64_t* numberOfRoot = nullptr)
+using test::Records;
+
+//! The instance number that an entity gets as the only root of a file.
+std::uint64_t NumberAsRoot(const EntityHandle& root)
 {
     STEPWG_ModelBuilder builder("");
     builder.roots = {root};
-    const auto model = builder.Build();
-    if (numberOfRoot)
-        *numberOfRoot = model->NumberOf(*root);
-
-    std::ostringstream stream;
-    EXPECT_TRUE(STEPWM_Formatter().Format(*model, stream));
-    std::string text = stream.str();
-    text.erase(text.rfind("ENDSEC;")).erase(0, text.find("DATA;") + 5);
-    std::erase(text, '\n');
-    return text;
+    return builder.Build()->NumberOf(*root);
 }
 
 std::string Rewrite(std::string_view records, std::uint64_t root = 1)
@@ -102,8 +92,8 @@ TEST(Records, EveryClassReadsBackAsItWasWritten)
             root = holder;
         }
 
-        std::uint64_t number = 0;
-        const std::string written = Records(root, &number);
+        const std::uint64_t number = NumberAsRoot(root);
+        const std::string written = Records(root);
         const auto model = test::ParseRecords(written);
         EXPECT_EQ(test::Entity(model, number)->ClassId(), root->ClassId());
         EXPECT_EQ(Records(test::Entity(model, number)), written);

@@ -119,8 +119,8 @@ private:
         if (!isOdd)
             return true;
 
-        const AlgoFix_Pole* below = mySurface.Pole(Across(), false);
-        const AlgoFix_Pole* above = mySurface.Pole(Across(), true);
+        const std::optional<AlgoFix_Pole> below = mySurface.Tip(Across(), false);
+        const std::optional<AlgoFix_Pole> above = mySurface.Tip(Across(), true);
         if (above && (!below || FacesUp(myRims.back())))
             myRims.push_back(PoleRim(*above));
         else if (below)

@@ -1,5 +1,6 @@
 #include <AlgoFix/AlgoFix_FaceBuilder.hpp>
 
+#include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_CurveOnClosedSurface.hxx>
 #include <BRep_TEdge.hxx>
@@ -7,6 +8,7 @@
 #include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
 #include <Precision.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Wire.hxx>
 
@@ -84,36 +86,49 @@ void FinishEdge(AlgoFix_Coedge& coedge, const Handle(Geom_Surface) & surface)
     BRep_TEdge& edge = Data(coedge.edge);
     edge.SameRange(true);
     edge.SameParameter(true);
-    edge.UpdateTolerance(kMargin * std::max(coedge.deviation, coedge.cornerGap));
+    edge.UpdateTolerance(kMargin * coedge.deviation);
     for (const AlgoFix_Coedge::End& end : coedge.ends)
         Widen(end.vertex, std::max(edge.Tolerance(), kMargin * (end.gap + coedge.deviation)));
 }
 
-//! Where a wire passes a vertex twice, BRepTools_WireExplorer finds the way on by comparing the gap in the parameter
-//! plane with the vertex tolerance, converted at the rate that holds where the surface is fastest.
-void CoverParameterGaps(const AlgoFix_Loop& loop, const Handle(Geom_Surface) & surface)
+bool CanBeFollowed(const TopoDS_Wire& wire, const TopoDS_Face& face)
 {
-    if (!loop.coedges.front().pcurve || !(loop.TouchesPole() || loop.HasSeam()))
+    int count = 0;
+    for (BRepTools_WireExplorer edge(wire, face); edge.More() && count <= wire.NbChildren(); edge.Next())
+        ++count;
+    return count == wire.NbChildren();
+}
+
+//! Where a wire passes a vertex twice, Open CASCADE finds the way on by comparing the gap in the parameter plane with
+//! the vertex tolerance, converted at a rate that can be far too cautious. Raises the tolerance until it succeeds.
+void CoverParameterGaps(const AlgoFix_Loop& loop, const TopoDS_Wire& wire, const TopoDS_Face& face)
+{
+    constexpr int kMaxDoublings = 9;
+    if (loop.coedges.empty() || !loop.coedges.front().pcurve || !loop.RepeatsVertex())
         return;
 
     const auto place = [](const AlgoFix_Coedge& coedge, const AlgoFix_Coedge::End& end) {
         return coedge.pcurve->Value(end.parameter).XY() + coedge.shift;
     };
-    gp_XY speed;
-    for (const AlgoFix_Coedge& coedge : loop.coedges)
-        for (const double fraction : {0.0, 0.5}) {
-            const gp_Pnt2d uv = coedge.pcurve->Value(coedge.Parameter(fraction));
-            gp_Pnt point;
-            gp_Vec du, dv;
-            surface->D1(uv.X(), uv.Y(), point, du, dv);
-            speed = {std::max(speed.X(), du.Magnitude()), std::max(speed.Y(), dv.Magnitude())};
-        }
-
+    double widest = 1e-10;
+    BRep_TVertex* vertex = nullptr;
     const AlgoFix_Coedge* previous = &loop.coedges.back();
     for (const AlgoFix_Coedge& coedge : loop.coedges) {
-        const gp_XY gap = place(coedge, coedge.Entry()) - place(*previous, previous->Exit());
-        Widen(coedge.Entry().vertex, kMargin * gap.Multiplied(speed).Modulus());
+        const double gap = (place(coedge, coedge.Entry()) - place(*previous, previous->Exit())).Modulus();
+        if (gap > widest) {
+            widest = gap;
+            vertex = static_cast<BRep_TVertex*>(coedge.Entry().vertex.TShape().get());
+        }
         previous = &coedge;
+    }
+    if (!vertex)
+        return;
+
+    const double original = vertex->Tolerance();
+    for (int doubling = 0; !CanBeFollowed(wire, face); ++doubling) {
+        if (doubling == kMaxDoublings)
+            return vertex->Tolerance(original);
+        vertex->Tolerance(2.0 * vertex->Tolerance());
     }
 }
 
@@ -191,6 +206,9 @@ AlgoFix_Shapes AlgoFix_BuildFaces(const TopoDS_Face& face, AlgoFix_FacePlan& pla
     data.Surface(plan.surface);
     data.NaturalRestriction(false);
 
+    for (const auto& [vertex, tolerance] : plan.vertexTolerances)
+        Widen(vertex, tolerance);
+
     WireMaker wireMaker(face);
     AlgoFix_Shapes faces;
     for (AlgoFix_Region& region : plan.regions) {
@@ -200,11 +218,12 @@ AlgoFix_Shapes AlgoFix_BuildFaces(const TopoDS_Face& face, AlgoFix_FacePlan& pla
                 continue;
             for (AlgoFix_Coedge& coedge : loop.coedges)
                 FinishEdge(coedge, plan.surface);
-            CoverParameterGaps(loop, plan.surface);
             wires.push_back(wireMaker.Make(loop));
         }
         faces.push_back(faces.empty() ? TopoDS_Shape(face) : face.EmptyCopied());
         SetChildren(faces.back(), wires);
+        if (!wires.empty() && !plan.isUnsound && !plan.hasStrayEdge)
+            CoverParameterGaps(region.front(), TopoDS::Wire(wires.front()), TopoDS::Face(faces.back()));
     }
     wireMaker.RecordIn(history);
     Record(history, face, faces);

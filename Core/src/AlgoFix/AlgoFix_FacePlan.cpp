@@ -30,34 +30,6 @@ constexpr double kReachPerSize = 1e-3;
 constexpr double kStrayPerSize = 0.05;
 constexpr double kLargestDeviation = 1e12;
 
-//! Where two edges meet at a sharp angle with a gap between them, their p-curves cross well away from the vertex.
-//! That is no self-intersection as long as the edges' tolerances cover the gap.
-void CoverSharpCorners(AlgoFix_Loop& loop)
-{
-    AlgoFix_Coedge* previous = &loop.coedges.back();
-    for (AlgoFix_Coedge& next : loop.coedges) {
-        AlgoFix_Coedge& last = *std::exchange(previous, &next);
-        const double gap = std::max(last.Exit().gap + last.deviation, next.Entry().gap + next.deviation);
-        if (gap <= Precision::Confusion())
-            continue;
-
-        const double turn = last.curve->DN(last.Exit().parameter, 1).Dot(next.curve->DN(next.Entry().parameter, 1));
-        if ((last.reversed == next.reversed ? turn : -turn) <= 0.0) {
-            last.cornerGap = std::max(last.cornerGap, gap);
-            next.cornerGap = std::max(next.cornerGap, gap);
-        }
-    }
-}
-
-double ParameterArea(const Regions& regions, const AlgoFix_Surface& surface)
-{
-    double area = 0.0;
-    for (const AlgoFix_Region& region : regions)
-        for (const AlgoFix_Loop& loop : region)
-            area += AlgoFix_Outline(loop, surface, 1).area;
-    return area;
-}
-
 class Planner
 {
 public:
@@ -78,17 +50,21 @@ public:
 
         plan.surface = mySurface.Geometry();
         plan.hasStrayEdge = deviation > myStrayDistance;
-        plan.regions = LayOutEitherWay();
-        if (plan.regions.empty()) {
-            plan.outcome = plan.hasStrayEdge || mySurface.IsPlane() ? Outcome::Damaged : Outcome::Unusual;
-            return plan;
-        }
+        plan.regions = LayOutAnyWay();
+        plan.isUnsound = plan.regions.empty();
+        if (plan.isUnsound && (plan.hasStrayEdge || mySurface.IsPlane() || myWires.loops.empty()))
+            return {};
+        if (plan.isUnsound)
+            plan.regions = {Unrolled(myWires.loops)};
 
         plan.outcome = Outcome::Planned;
         plan.mayLoseEdges = myHasSlit || !myWires.loneVertices.empty();
-        if (apex)
-            for (const AlgoFix_Region& region : plan.regions)
+        for (const AlgoFix_Region& region : plan.regions) {
+            if (!plan.hasStrayEdge)
+                AlgoFix_CoverCorners(region, mySurface, plan.vertexTolerances);
+            if (apex)
                 plan.coneVolumes.push_back(AlgoFix_ConeVolume(region, mySurface, *apex));
+        }
         return plan;
     }
 
@@ -107,37 +83,52 @@ private:
                     return kLargestDeviation;
                 deviation = std::max(deviation, coedge.deviation);
             }
-            CoverSharpCorners(loop);
         }
         return deviation;
     }
 
-    //! The file's direction of the loops holds whenever it makes sense, except on a spindle.
-    Regions LayOutEitherWay()
+    //! The file's loops hold whenever they make sense, except for their direction on a spindle.
+    Regions LayOutAnyWay()
     {
-        if (mySurface.Poles().empty())
+        if (mySurface.IsPlane())
             return LayOut(std::move(myWires.loops));
 
-        Regions given = LayOut(myWires.loops);
-        if (!given.empty() && !mySurface.IsSpindle())
-            return given;
-
-        for (AlgoFix_Loop& loop : myWires.loops)
-            loop.Reverse();
-        Regions reversed = LayOut(std::move(myWires.loops));
-        if (given.empty() || reversed.empty())
-            return given.empty() ? reversed : given;
-        return ParameterArea(reversed, mySurface) < 0.999 * ParameterArea(given, mySurface) ? reversed : given;
+        Regions regions = LayOut(myWires.loops);
+        if (!mySurface.Poles().empty() && (regions.empty() || mySurface.IsSpindle())) {
+            Loops loops = myWires.loops;
+            for (AlgoFix_Loop& loop : loops)
+                loop.Reverse();
+            Regions reversed = LayOut(std::move(loops));
+            if (regions.empty() || (!reversed.empty() && Area(reversed) < 0.999 * Area(regions)))
+                regions = std::move(reversed);
+        }
+        // Without the file's seams, a rim that runs the wrong way can be turned on its own.
+        return regions.empty() ? LayOut(myWires.loops, true) : std::move(regions);
     }
 
-    Regions LayOut(Loops loops)
+    double Area(const Regions& regions) const
+    {
+        double area = 0.0;
+        for (const AlgoFix_Region& region : regions)
+            for (const AlgoFix_Loop& loop : region)
+                area += AlgoFix_Outline(loop, mySurface, 1).area;
+        return area;
+    }
+
+    Loops Unrolled(Loops loops) const
     {
         for (AlgoFix_Loop& loop : loops)
             AlgoFix_Unroll(loop, mySurface);
-        myHasSlit = AlgoFix_RemoveSlits(loops, mySurface);
+        return loops;
+    }
 
+    Regions LayOut(Loops loops, bool dropSeams = false)
+    {
+        loops = Unrolled(std::move(loops));
+        myHasSlit = AlgoFix_RemoveSlits(loops, mySurface, dropSeams) || myHasSlit;
         if (AlgoFix_IsBand(loops, mySurface))
             loops = OpenBands(std::move(loops));
+        AlgoFix_SplitAtPinches(loops, mySurface);
         return loops.empty() ? Regions() : AlgoFix_MakeRegions(std::move(loops), mySurface);
     }
 

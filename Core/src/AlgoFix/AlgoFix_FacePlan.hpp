@@ -1,6 +1,6 @@
 #pragma once
 
-#include <AlgoFix/AlgoFix_Loop.hpp>
+#include <AlgoFix/AlgoFix_Corners.hpp>
 
 #include <TopoDS_Face.hxx>
 
@@ -14,7 +14,6 @@ struct AlgoFix_FacePlan
         Planned,  //!< `regions` holds the new boundary
         Complete, //!< Open CASCADE made the face from its surface alone; it needs nothing
         Open,     //!< a wire has loose ends
-        Unusual,  //!< the edges lie on the surface, but bound it in a way that no plan covers
         Damaged   //!< nothing can be made of it
     };
 
@@ -22,8 +21,11 @@ struct AlgoFix_FacePlan
     Handle(Geom_Surface) surface;
     std::vector<AlgoFix_Region> regions;
     std::vector<double> coneVolumes; //!< of each region, when an apex was given
-    bool hasStrayEdge = false;       //!< some edge lies far from the surface
-    bool mayLoseEdges = true;        //!< not every edge of the face is known to be in the regions
+    std::vector<AlgoFix_VertexTolerance> vertexTolerances;
+
+    bool isUnsound = false;    //!< the loops bound no part of the surface, and are kept as they are
+    bool hasStrayEdge = false; //!< some edge lies far from the surface
+    bool mayLoseEdges = true;  //!< not every edge of the face is known to be in the regions
 };
 
 //! \param face oriented forward.

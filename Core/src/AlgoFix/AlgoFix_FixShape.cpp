@@ -2,7 +2,6 @@
 
 #include <AlgoFix/AlgoFix_EdgeCuts.hpp>
 #include <AlgoFix/AlgoFix_FaceBuilder.hpp>
-#include <AlgoFix/AlgoFix_Fallback.hpp>
 #include <AlgoFix/AlgoFix_Shells.hpp>
 #include <AlgoFix/AlgoFix_WireGaps.hpp>
 #include <Base/Base_Parallel.hpp>
@@ -42,7 +41,7 @@ public:
     {
         CollectFaces();
         Plan();
-        if (const AlgoFix_Shapes open = Faces(Outcome::Open); !open.empty() && !myProgress.WasCanceled()) {
+        if (const AlgoFix_Shapes open = OpenFaces(); !open.empty() && !myProgress.WasCanceled()) {
             if (AlgoFix_CloseWireGaps(myShape, open, myTolerance, *myResult.history))
                 Report("A gap in the boundary of a face has been closed with a straight edge");
             Plan();
@@ -50,12 +49,7 @@ public:
         if (myProgress.WasCanceled())
             return {{}, myResult.history, {}};
 
-        const AlgoFix_Shapes unusual = Faces(Outcome::Unusual);
-        const AlgoFix_Shapes originals = unusual.empty() ? AlgoFix_Shapes() : SubShapes(myShape);
         BuildFaces();
-        if (!unusual.empty() && !AlgoFix_FixUnusualFaces(unusual, originals, myTolerance, *myResult.history))
-            Report("The boundary of a face could not be repaired");
-
         BuildShells();
         RecordLosses();
         return std::move(myResult);
@@ -117,11 +111,11 @@ private:
         });
     }
 
-    AlgoFix_Shapes Faces(Outcome outcome) const
+    AlgoFix_Shapes OpenFaces() const
     {
         AlgoFix_Shapes faces;
         for (std::size_t i = 0; i < myFaces.size(); ++i)
-            if (myPlans[i].outcome == outcome)
+            if (myPlans[i].outcome == Outcome::Open)
                 faces.push_back(myFaces[i]);
         return faces;
     }
@@ -150,6 +144,8 @@ private:
         if (plan.outcome != Outcome::Planned)
             return;
 
+        if (plan.isUnsound)
+            Report("The boundary of a face could not be repaired");
         if (plan.hasStrayEdge)
             Report("An edge lies far from the surface of its face");
         const AlgoFix_Shapes faces = AlgoFix_BuildFaces(face, plan, *myResult.history);

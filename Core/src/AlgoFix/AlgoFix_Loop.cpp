@@ -60,6 +60,16 @@ bool AlgoFix_Loop::HasSeam() const
     return std::adjacent_find(stretches.begin(), stretches.end()) != stretches.end();
 }
 
+bool AlgoFix_Loop::RepeatsVertex() const
+{
+    std::vector<const TopoDS_TShape*> vertices;
+    vertices.reserve(coedges.size());
+    for (const AlgoFix_Coedge& coedge : coedges)
+        vertices.push_back(coedge.Entry().vertex.TShape().get());
+    std::sort(vertices.begin(), vertices.end(), std::less());
+    return std::adjacent_find(vertices.begin(), vertices.end()) != vertices.end();
+}
+
 void AlgoFix_Loop::Reverse()
 {
     std::reverse(coedges.begin(), coedges.end());

@@ -42,7 +42,6 @@ struct AlgoFix_Coedge
     gp_XY shift;                 //!< whole periods to add to the p-curve
     int spans = 1;               //!< a polygon of this many sides follows the p-curve roughly
     double deviation = 0.0;      //!< the greatest distance between the curve and the p-curve's image
-    double cornerGap = 0.0;      //!< the greatest gap to a neighbour that it meets at a sharp angle
 
     End& Entry() { return ends[reversed]; }
     End& Exit() { return ends[!reversed]; }
@@ -76,6 +75,7 @@ struct AlgoFix_Loop
     bool Winds() const { return winding.X() != 0.0 || winding.Y() != 0.0; }
     bool TouchesPole() const;
     bool HasSeam() const;
+    bool RepeatsVertex() const;
 
     void Reverse();
     void Shift(const gp_XY& periods);

@@ -18,6 +18,7 @@ constexpr double kPi = std::numbers::pi;
 
 //! A collapsed side is this many times shorter than the surface is across.
 constexpr double kCollapseRatio = 1e3;
+constexpr double kTipRatio = 30.0;
 
 //! A trimmed periodic curve calls itself periodic, and so does the surface swept from it, without closing.
 double PeriodIfClosed(double period, double range)
@@ -127,27 +128,32 @@ void AlgoFix_Surface::SetUpRevolvedLine(const std::vector<gp_Pnt>& probes, doubl
 
 void AlgoFix_Surface::FindCollapsedSides(double tolerance)
 {
-    if (Precision::IsInfinite(myMax.X() - myMin.X()) || Precision::IsInfinite(myMax.Y() - myMin.Y()))
-        return;
+    for (const int axis : {kAxisV, kAxisU})
+        for (const bool isUpper : {false, true})
+            if (const auto pole = CollapsedSide(axis, isUpper, tolerance, kCollapseRatio))
+                myPoles.push_back(*pole);
+}
 
-    for (const int axis : {kAxisV, kAxisU}) {
-        const auto at = [&](double level, double fraction) {
-            gp_XY uv = myMin + (myMax - myMin) * fraction;
-            uv.SetCoord(axis, level);
-            return Geometry()->Value(uv.X(), uv.Y());
-        };
-        for (const bool isUpper : {false, true}) {
-            const double level = isUpper ? Max(axis) : Min(axis);
-            const gp_Pnt point = at(level, 0.5);
-            double extent = Period(axis) > 0.0 ? Precision::Infinite() : 0.0;
-            for (const double fraction : {0.0, 1.0, 0.25, 0.75})
-                if (extent <= tolerance)
-                    extent = std::max(extent, point.Distance(at(level, fraction)));
+std::optional<AlgoFix_Pole> AlgoFix_Surface::CollapsedSide(int axis, bool isUpper, double tolerance, double ratio) const
+{
+    if (Period(axis) > 0.0 || Precision::IsInfinite((myMax - myMin).Modulus()))
+        return {};
 
-            if (extent <= tolerance && extent * kCollapseRatio < point.Distance(at((Min(axis) + Max(axis)) / 2, 0.5)))
-                myPoles.push_back({point, axis, level, isUpper, extent});
-        }
+    const auto at = [&](double level, double fraction) {
+        gp_XY uv = myMin + (myMax - myMin) * fraction;
+        uv.SetCoord(axis, level);
+        return Geometry()->Value(uv.X(), uv.Y());
+    };
+    const double level = isUpper ? Max(axis) : Min(axis);
+    AlgoFix_Pole pole = {at(level, 0.5), axis, level, isUpper, 0.0};
+    for (const double fraction : {0.0, 1.0, 0.25, 0.75}) {
+        pole.extent = std::max(pole.extent, pole.point.Distance(at(level, fraction)));
+        if (!(pole.extent <= tolerance))
+            return {};
     }
+    if (!(pole.extent * ratio < pole.point.Distance(at((Min(axis) + Max(axis)) / 2, 0.5))))
+        return {};
+    return pole;
 }
 
 void AlgoFix_Surface::AddPole(int axis, double level, bool isUpper)
@@ -173,6 +179,12 @@ const AlgoFix_Pole* AlgoFix_Surface::Pole(int axis, bool isUpper) const
         if (pole.axis == axis && pole.isUpper == isUpper)
             return &pole;
     return nullptr;
+}
+
+std::optional<AlgoFix_Pole> AlgoFix_Surface::Tip(int axis, bool isUpper) const
+{
+    const AlgoFix_Pole* pole = Pole(axis, isUpper);
+    return pole ? *pole : CollapsedSide(axis, isUpper, Precision::Infinite(), kTipRatio);
 }
 
 bool AlgoFix_Surface::IsWatertight() const

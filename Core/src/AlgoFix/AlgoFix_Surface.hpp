@@ -4,6 +4,7 @@
 #include <gp_Ax3.hxx>
 #include <gp_XY.hxx>
 
+#include <optional>
 #include <vector>
 
 namespace orvek::internal {
@@ -63,6 +64,10 @@ public:
     //! The pole at one end of a parameter's range, or null.
     const AlgoFix_Pole* Pole(int axis, bool isUpper) const;
 
+    //! The pole at that end, or else the side there if it is narrow enough to be meant as one. For a face that needs
+    //! a pole to be bounded.
+    std::optional<AlgoFix_Pole> Tip(int axis, bool isUpper) const;
+
     //! Whether the surface encloses a space, as a sphere or a torus does.
     bool IsWatertight() const;
 
@@ -74,6 +79,7 @@ private:
     void SetUpTorus(const std::vector<gp_Pnt>& probes, double tolerance);
     void SetUpRevolvedLine(const std::vector<gp_Pnt>& probes, double tolerance);
     void FindCollapsedSides(double tolerance);
+    std::optional<AlgoFix_Pole> CollapsedSide(int axis, bool isUpper, double tolerance, double ratio) const;
     void AddPole(int axis, double level, bool isUpper);
     gp_XYZ Local(const gp_Pnt& point) const;
 

@@ -66,26 +66,53 @@ gp_XY Join(const AlgoFix_Coedge& from, const AlgoFix_Coedge& to, const AlgoFix_S
     return periods;
 }
 
-bool IsSlit(const AlgoFix_Coedge& out, const AlgoFix_Coedge& back, const AlgoFix_Surface& surface)
+using Coedges = std::vector<AlgoFix_Coedge>;
+using Places = std::unordered_map<const TopoDS_TShape*, std::size_t>;
+
+//! Moves the coedges from the given place on into a loop of their own.
+AlgoFix_Loop Detach(Coedges& coedges, std::size_t place)
 {
-    return out.IsOpposite(back) &&
-           surface.WholePeriods(out.At(0.5, surface) - back.At(0.5, surface)).IsEqual(gp_XY(), 0.0);
+    AlgoFix_Loop loop;
+    loop.coedges.assign(coedges.begin() + static_cast<std::ptrdiff_t>(place), coedges.end());
+    coedges.resize(place);
+    return loop;
 }
 
 //! Moves what lies between the two runs of each slit into a loop of its own.
-void SplitAtSlits(AlgoFix_Loop& loop, const AlgoFix_Surface& surface, std::vector<AlgoFix_Loop>& enclosed)
+void SplitAtSlits(AlgoFix_Loop& loop, const AlgoFix_Surface& surface, bool andSeams,
+                  std::vector<AlgoFix_Loop>& enclosed)
 {
-    std::vector<AlgoFix_Coedge> kept;
-    std::unordered_map<const TopoDS_TShape*, std::size_t> places;
+    const auto isSlit = [&](const AlgoFix_Coedge& out, const AlgoFix_Coedge& back) {
+        return out.IsOpposite(back) &&
+               (andSeams || surface.WholePeriods(out.At(0.5, surface) - back.At(0.5, surface)).Modulus() == 0.0);
+    };
+    Coedges kept;
+    Places places;
     for (AlgoFix_Coedge& coedge : loop.coedges) {
-        const auto [place, isNew] = places.try_emplace(coedge.edge.TShape().get(), kept.size());
-        if (isNew || place->second >= kept.size() || !IsSlit(kept[place->second], coedge, surface)) {
+        const std::size_t place = places.try_emplace(coedge.edge.TShape().get(), kept.size()).first->second;
+        if (place < kept.size() && isSlit(kept[place], coedge)) {
+            enclosed.push_back(Detach(kept, place + 1));
+            kept.pop_back();
+        } else {
             kept.push_back(std::move(coedge));
-            continue;
         }
-        const auto out = kept.begin() + static_cast<std::ptrdiff_t>(place->second);
-        enclosed.emplace_back().coedges.assign(out + 1, kept.end());
-        kept.erase(out, kept.end());
+    }
+    loop.coedges = std::move(kept);
+}
+
+void SplitAtPinches(AlgoFix_Loop& loop, const AlgoFix_Surface& surface, std::vector<AlgoFix_Loop>& lobes)
+{
+    Coedges kept;
+    Places places;
+    for (AlgoFix_Coedge& coedge : loop.coedges) {
+        const TopoDS_Vertex& vertex = coedge.Entry().vertex;
+        std::size_t& place = places.try_emplace(vertex.TShape().get(), kept.size()).first->second;
+        if (place < kept.size() && kept[place].kind != AlgoFix_Coedge::Kind::Pole &&
+            kept[place].Entry().vertex.IsSame(vertex) &&
+            !IsWide(kept[place].At(0.0, surface) - coedge.At(0.0, surface), surface))
+            lobes.push_back(Detach(kept, place));
+        place = kept.size();
+        kept.push_back(std::move(coedge));
     }
     loop.coedges = std::move(kept);
 }
@@ -114,16 +141,32 @@ void AlgoFix_Unroll(AlgoFix_Loop& loop, const AlgoFix_Surface& surface)
     loop.coedges = std::move(unrolled);
 }
 
-bool AlgoFix_RemoveSlits(std::vector<AlgoFix_Loop>& loops, const AlgoFix_Surface& surface)
+bool AlgoFix_RemoveSlits(std::vector<AlgoFix_Loop>& loops, const AlgoFix_Surface& surface, bool andSeams)
 {
     std::vector<AlgoFix_Loop> enclosed;
     for (AlgoFix_Loop& loop : loops)
         if (loop.HasSeam())
-            SplitAtSlits(loop, surface, enclosed);
+            SplitAtSlits(loop, surface, andSeams, enclosed);
+    if (enclosed.empty())
+        return false;
 
     loops.insert(loops.end(), enclosed.begin(), enclosed.end());
-    std::erase_if(loops, [](const AlgoFix_Loop& loop) { return loop.coedges.empty(); });
-    return !enclosed.empty();
+    std::erase_if(loops, [](const AlgoFix_Loop& loop) {
+        return std::none_of(loop.coedges.begin(), loop.coedges.end(),
+                            [](const AlgoFix_Coedge& one) { return bool(one.curve); });
+    });
+    for (AlgoFix_Loop& loop : loops)
+        AlgoFix_Unroll(loop, surface);
+    return true;
+}
+
+void AlgoFix_SplitAtPinches(std::vector<AlgoFix_Loop>& loops, const AlgoFix_Surface& surface)
+{
+    std::vector<AlgoFix_Loop> lobes;
+    for (AlgoFix_Loop& loop : loops)
+        if (loop.RepeatsVertex())
+            SplitAtPinches(loop, surface, lobes);
+    loops.insert(loops.end(), lobes.begin(), lobes.end());
 }
 
 } // namespace orvek::internal

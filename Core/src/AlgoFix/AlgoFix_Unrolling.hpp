@@ -11,6 +11,11 @@ void AlgoFix_Unroll(AlgoFix_Loop& loop, const AlgoFix_Surface& surface);
 
 //! Removes from unrolled loops every edge that is run out and back without a period between the two runs. Such an
 //! edge bounds nothing: it is a spur, or a bridge that joins two loops into one wire. Returns whether there was one.
-bool AlgoFix_RemoveSlits(std::vector<AlgoFix_Loop>& loops, const AlgoFix_Surface& surface);
+//!
+//! \param andSeams removes the edges with a period between their runs as well.
+bool AlgoFix_RemoveSlits(std::vector<AlgoFix_Loop>& loops, const AlgoFix_Surface& surface, bool andSeams);
+
+//! Splits loops that are closed in the parameter plane wherever they touch themselves in a vertex.
+void AlgoFix_SplitAtPinches(std::vector<AlgoFix_Loop>& loops, const AlgoFix_Surface& surface);
 
 } // namespace orvek::internal

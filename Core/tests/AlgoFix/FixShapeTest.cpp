@@ -140,10 +140,10 @@ TopoDS_Shape Can(const Surface& side, double bottomAngle, double topAngle)
 }
 
 //! A can whose side has a seam in the file, and its edges in a useless order.
-TopoDS_Shape CanWithSeam(const Surface& side)
+TopoDS_Shape CanWithSeam(const Surface& side, double topSense = 1)
 {
     const TopoDS_Edge bottom = Circle(Level(0), 5);
-    const TopoDS_Edge top = Circle(Level(10), 5);
+    const TopoDS_Edge top = Circle({{0, 0, 10}, {0, 0, topSense}, gp::DX()}, 5);
     const TopoDS_Edge seam = Segment(TopExp::FirstVertex(bottom), TopExp::FirstVertex(top));
     return Solid({Face(side, {Wire({seam, seam.Reversed(), bottom, top.Reversed()})}),
                   Flat({0, 0, 0}, -gp::DZ(), {bottom.Reversed()}), Flat({0, 0, 10}, gp::DZ(), {top})});
@@ -232,6 +232,12 @@ TEST(FixShape, CylindersGetSeams)
         {"offset", [] { return Can(new Geom_OffsetSurface(Cylinder(4), 1), 1, 4); }, can},
         {"seam in the file", [] { return CanWithSeam(Cylinder()); }, can},
         {"seam in the file, NURBS", [] { return CanWithSeam(NurbsCylinder()); }, can},
+        {"seam in the file, a rim the wrong way", [] { return CanWithSeam(Cylinder(), -1); }, can},
+        {"revolved, with a gap at the seam",
+         [] {
+             return Can(new Geom_SurfaceOfRevolution(new Geom_Line({5, 0, 0}, gp::DZ()), gp::OZ()), 0, 1e-6);
+         },
+         can, 1e-3},
         {"edges off the surface", [] { return Can(Cylinder(5.0001), 1, 4); }, can, 3e-4},
         {"rims that touch",
          [] {
@@ -271,6 +277,9 @@ TEST(FixShape, PolesGetDegeneratedEdges)
         {"cone with a vertex loop", [&] { return Cone(cone(), true); }, 250 * kPi / 3},
         {"beyond the apex", [&] { return Cone(otherNappe(), true); }, 250 * kPi / 3},
         {"revolved line", [&] { return Cone(revolved(), true); }, 250 * kPi / 3},
+        {"NURBS cone with a blunt tip",
+         [&] { return Cone(Nurbs(new Geom_RectangularTrimmedSurface(cone(), 0.0, 11.17, false)), true); },
+         250 * kPi / 3, 0.02},
         {"ball",
          [] {
              return Solid({Face(Sphere(), {VertexLoop({3, 0, 4})})});
@@ -375,6 +384,24 @@ TEST(FixShape, WiresAreOrderedConnectedAndNested)
                           Polygon({{5, 0, 0}, {7, 0, 0}, {5, 1, 0}})});
          },
          6 * kPi + 1},
+        {"loop that touches itself",
+         [] {
+             const TopoDS_Vertex middle = Vertex({});
+             const auto lobe = [&](double x) {
+                 return Edge(new Geom_Circle({{x, 0, 0}, -gp::DZ(), {-x, 0, 0}}, 1), 0, 2 * kPi, middle, middle);
+             };
+             return Flat({}, gp::DZ(), {Circle(Level(0), 3), Wire({lobe(1), lobe(-1)})});
+         },
+         7 * kPi},
+        {"tangent edges that cross near their vertex",
+         [] {
+             const TopoDS_Vertex cusp = Vertex({}), corner = Vertex({1, 0, 0}), top = Vertex({1, 1, 0});
+             const Handle(Geom_Curve) arc = new Geom_Circle({{0, 1 - 1e-5, 0}, gp::DZ(), -gp::DY()}, 1);
+             return Flat(
+                 {}, gp::DZ(),
+                 {Wire({Segment(cusp, corner), Segment(corner, top), Edge(arc, 0, kPi / 2, cusp, top).Reversed()})});
+         },
+         1 - kPi / 4, 0.01},
         {"hole on a bridge",
          [] {
              const TopoDS_Edge outer = Circle(Level(0), 3);
@@ -460,6 +487,7 @@ TEST(FixShape, WhatCannotBeMendedIsReported)
         {Solid(openBox), "The shell of a solid is not closed", 5},
         {withFace(Flat({}, gp::DZ(), {Circle(Level(0), 1e200)})), "A face with damaged geometry has been left out", 6},
         {withFace(Face(Cylinder(1), {Circle(Level(0), 5)})), "A face with damaged geometry has been left out", 6},
+        {Face(Cylinder(), {Circle(Level(0), 5)}), "The boundary of a face could not be repaired", 1},
         {Flat({0, 0, 3}, gp::DZ(), {Circle(Level(0), 5)}), "An edge lies far from the surface of its face", 1},
         {Flat({}, gp::DZ(), {Wire({Segment(corners[0], corners[1]), Segment(corners[1], corners[2])})}),
          "A gap in the boundary of a face has been closed with a straight edge", 1},

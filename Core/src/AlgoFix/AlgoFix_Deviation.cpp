@@ -47,6 +47,16 @@ double UpperBound(const Adaptor3d_Curve& curve, const gp_Pln& plane)
     return bound;
 }
 
+//! Open CASCADE crashes when it projects an open conic onto a plane that sees it edge-on.
+bool StandsAcross(const Adaptor3d_Curve& curve, const gp_Pln& plane)
+{
+    constexpr double kLeastCosine = 0.01;
+    if (curve.GetType() != GeomAbs_Parabola && curve.GetType() != GeomAbs_Hyperbola)
+        return false;
+    const gp_Ax1 normal = curve.GetType() == GeomAbs_Parabola ? curve.Parabola().Axis() : curve.Hyperbola().Axis();
+    return std::abs(normal.Direction().Dot(plane.Axis().Direction())) < kLeastCosine;
+}
+
 } // namespace
 
 double AlgoFix_Deviation(const Adaptor3d_Curve& curve, const Geom2d_Curve& pcurve, const Adaptor3d_Surface& surface,
@@ -65,6 +75,8 @@ double AlgoFix_Deviation(const Adaptor3d_Curve& curve, const gp_Pln& plane, int 
     const auto distanceAt = [&](double parameter) { return plane.Distance(curve.Value(parameter)); };
     if (curve.GetType() == GeomAbs_Line)
         return std::max(distanceAt(curve.FirstParameter()), distanceAt(curve.LastParameter()));
+    if (StandsAcross(curve, plane))
+        return Precision::Infinite();
 
     const double bound = UpperBound(curve, plane);
     return bound < Precision::Confusion() ? bound : Greatest(curve, detail, Precision::Infinite(), distanceAt);

@@ -14,7 +14,7 @@ namespace orvek::internal {
 double AlgoFix_Deviation(const Adaptor3d_Curve& curve, const Geom2d_Curve& pcurve, const Adaptor3d_Surface& surface,
                          int detail = 1, double limit = Precision::Infinite());
 
-//! The same for a curve in a plane, whose p-curve is its projection.
+//! The same for a curve in a plane, whose p-curve is its projection. Infinite when it has none.
 double AlgoFix_Deviation(const Adaptor3d_Curve& curve, const gp_Pln& plane, int detail = 1);
 
 } // namespace orvek::internal

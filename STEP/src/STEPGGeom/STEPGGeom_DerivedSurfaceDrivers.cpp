@@ -6,17 +6,20 @@
 #include <STEPGGeom/STEPGGeom_Helper.hpp>
 
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_OffsetSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Precision.hxx>
+#include <gp_Lin.hxx>
 
 #include <algorithm>
 
 namespace orvek::internal {
 namespace {
 
+constexpr double kFlatAngle = 1e-5;
 constexpr const char* kBadSweptCurve = "Failed to convert swept curve";
 constexpr const char* kBadBasisSurface = "Failed to convert basis surface";
 
@@ -29,10 +32,23 @@ void Shift(BaseGGeom_Surface& surface, const gp_Vec2d& offset)
     surface.SetTransformation(translation);
 }
 
-bool IsPointLike(const Geom_Curve& curve)
+//! A point, or a circle round the axis, sweeps no area.
+bool IsDegenerateGeneratrix(const Geom_Curve& curve, const gp_Ax1& axis)
 {
+    if (const auto* circle = dynamic_cast<const Geom_Circle*>(&curve))
+        return circle->Axis().IsParallel(axis, kFlatAngle) &&
+               gp_Lin(axis).Contains(circle->Location(), Precision::Confusion());
     const auto* spline = dynamic_cast<const Geom_BSplineCurve*>(&curve);
     return spline && spline->NbPoles() == 2 && spline->Pole(1).Distance(spline->Pole(2)) <= Precision::Confusion();
+}
+
+//! A closed conic extruded within its own plane folds over and has no normal along the folds. Open CASCADE would
+//! search for one at every evaluation of an offset.
+bool IsFlatExtrusion(const Geom_Surface& surface)
+{
+    const auto* swept = dynamic_cast<const Geom_SurfaceOfLinearExtrusion*>(&surface);
+    const auto* conic = swept ? dynamic_cast<const Geom_Conic*>(swept->BasisCurve().get()) : nullptr;
+    return conic && conic->IsClosed() && conic->Axis().Direction().IsNormal(swept->Direction(), kFlatAngle);
 }
 
 //! The result for a surface that has the parameters of its basis.
@@ -98,10 +114,10 @@ void STEPGGeom_SurfaceOfRevolutionDriver::Convert(const STEPG_Ref<STEPSchema_Sur
     const auto profile = STEPG_Helper::PasteEntity<BaseGGeom_Curve>(generator, entity->swept_curve);
     if (!profile)
         return Fail(context, entity, kBadSweptCurve);
-    if (IsPointLike(*profile->Curve()))
+    const gp_Ax1 axis = STEPGGeom_Helper::ConvertAxis1(*entity->axis_position, generator.UnitCoef());
+    if (IsDegenerateGeneratrix(*profile->Curve(), axis))
         return Fail(context, entity, "Swept curve is degenerated");
 
-    const gp_Ax1 axis = STEPGGeom_Helper::ConvertAxis1(*entity->axis_position, generator.UnitCoef());
     Handle(BaseGGeom_Surface) surface;
     if (const Handle(Geom_Curve) half = AdjustGeneratrix(profile->Curve(), axis)) {
         STEPG_Helper::AddWarningMessage(generator, entity, "Swept curve has been trimmed to avoid self overlapping");
@@ -125,7 +141,7 @@ void STEPGGeom_OffsetSurfaceDriver::Convert(const STEPG_Ref<STEPSchema_OffsetSur
         return Fail(context, entity, kInvalidData);
 
     const auto basis = STEPG_Helper::PasteEntity<BaseGGeom_Surface>(generator, entity->basis_surface);
-    if (!basis)
+    if (!basis || IsFlatExtrusion(*basis->Surface()))
         return Fail(context, entity, kBadBasisSurface);
 
     Handle(Geom_Surface) surface = basis->Surface();

@@ -263,6 +263,24 @@ TEST(Faces, TakeTheirOrientationFromEveryFlag)
               BRep_Tool::Surface(TopoDS::Face(file.Shape(3)), none));
 }
 
+//! A planar face, repaired, between a parabola and its chord from (1, -2, 0) to (1, 2, 0).
+TopoDS_Shape ParabolicSegment(const gp_XYZ& normal)
+{
+    BRepText b;
+    const gp_XYZ from(1, -2, 0), to(1, 2, 0);
+    const auto chord = b.Edge(to, from, b.Add("POLYLINE('',(" + b.Point(to) + "," + b.Point(from) + "))"));
+    const auto bound =
+        b.Bound(b.Use(b.Edge(from, to, b.Add("PARABOLA('',#94,1.)")), true) + "," + b.Use(chord, true), false);
+    const std::string shell = "#1=OPEN_SHELL('',(" + b.Face(bound, "PLANE(''," + b.Frame(from, normal) + ")") + "));";
+    return Repaired(Conversion(b.records + shell).Shape());
+}
+
+TEST(Faces, AParabolaBoundsItsOwnPlaneButNoneAcrossIt)
+{
+    EXPECT_NEAR(Area(ParabolicSegment(kZ)), 8.0 / 3, 1e-6);
+    EXPECT_TRUE(ParabolicSegment(kX).IsNull());
+}
+
 //! Face #1 on a cylinder of radius 1, in degrees; its seam lies at x = 1 and has the p-curves #41 and #42.
 std::string SeamFace(const std::string& pcurves)
 {

@@ -18,9 +18,6 @@ public:
 
     std::vector<TCollection_ExtendedString> Messages(Message_Gravity gravity) const;
 
-    //! For the drivers, around a change to a result that several parents share. Never held while pasting.
-    Base_SpinMutex& Mutex() { return myResultMutex; }
-
 private:
     friend class Base_GeneratorV2;
 
@@ -44,7 +41,6 @@ private:
     std::vector<Message> myMessages;
     std::atomic<std::thread::id> myConverter;
     std::atomic<State> myState = State::New;
-    Base_SpinMutex myResultMutex;
     mutable Base_SpinMutex myMessageMutex;
 };
 

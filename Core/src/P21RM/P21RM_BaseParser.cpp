@@ -21,6 +21,9 @@ constexpr std::string_view kFileEnd = "END-ISO-10303-21";
 //! The amount of text that one task takes.
 constexpr std::size_t kChunkBytes = 32 * 1024;
 
+//! An error record is hundreds of times as large as the shortest damaged statement.
+constexpr std::size_t kMaxListedProblems = 10'000;
+
 std::string_view Text(const Statement& statement)
 {
     return {statement.text.data(), statement.text.size()};
@@ -227,6 +230,11 @@ private:
             problems.insert(problems.end(), chunk.context.Problems().begin(), chunk.context.Problems().end());
         std::stable_sort(problems.begin(), problems.end(),
                          [](const auto& a, const auto& b) { return a.line < b.line; });
+        if (problems.size() > kMaxListedProblems) {
+            const std::string count = std::to_string(problems.size() - kMaxListedProblems);
+            problems.resize(kMaxListedProblems + 1);
+            problems.back() = {0, problems.back().line, "Damaged records from here on, not listed: " + count};
+        }
 
         for (const auto& [instance, line, text] : problems) {
             const std::string name = instance ? "#" + std::to_string(instance) : "";

@@ -212,6 +212,17 @@ TEST(Parser, GivesUpOnAStringOfNothingButEscapedQuotes)
     EXPECT_GT(parsed.info->ImportErrors().size(), 900u);
 }
 
+TEST(Parser, OnlyCountsTheDamageBeyondTenThousandRecords)
+{
+    std::string records;
+    for (int i = 0; i < 10'005; ++i)
+        records += "x;\n";
+    const auto errors = Parsed(records).info->ImportErrors();
+    ASSERT_EQ(errors.size(), 10'001u);
+    EXPECT_EQ(errors.back().details, "Damaged records from here on, not listed: 5");
+    EXPECT_EQ(errors.back().location, "test.stp, line 10004");
+}
+
 TEST(Parser, RefusesWhatIsNoWholeFile)
 {
     const std::string whole = Part21File("#1=DIRECTION('d',(1.));/* note */");

@@ -16,6 +16,7 @@
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
 #include <Geom2d_Circle.hxx>
+#include <Geom2d_Hyperbola.hxx>
 #include <Geom2d_OffsetCurve.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -194,10 +195,14 @@ TEST(WrittenUnits, EveryLengthUnitHasItsSize)
 {
     using Unit = Base_LengthUnit;
     const std::tuple<Unit, const char*, const char*> cases[] = {
-        {Unit::Micrometers, "#1=(LENGTH_UNIT()", ".MICRO."}, {Unit::Centimeters, "#1=(LENGTH_UNIT()", ".CENTI."},
-        {Unit::Decimeters, "#1=(LENGTH_UNIT()", ".DECI."}, {Unit::Kilometers, "#1=(LENGTH_UNIT()", ".KILO."},
-        {Unit::Mils, "'MIL'", "(0.0254)"}, {Unit::Feet, "'FEET'", "(304.8)"},
-        {Unit::Yards, "'YARD'", "(914.4)"}, {Unit::Miles, "'MILE'", "(1609344.)"},
+        {Unit::Micrometers, "#1=(LENGTH_UNIT()", ".MICRO."},
+        {Unit::Centimeters, "#1=(LENGTH_UNIT()", ".CENTI."},
+        {Unit::Decimeters, "#1=(LENGTH_UNIT()", ".DECI."},
+        {Unit::Kilometers, "#1=(LENGTH_UNIT()", ".KILO."},
+        {Unit::Mils, "'MIL'", "(0.0254)"},
+        {Unit::Feet, "'FEET'", "(304.8)"},
+        {Unit::Yards, "'YARD'", "(914.4)"},
+        {Unit::Miles, "'MILE'", "(1609344.)"},
     };
     for (const auto& [unit, kind, size] : cases) {
         const std::string records = Records(STEPWG_Helper::CreateLengthUnit(unit));
@@ -246,7 +251,8 @@ TEST(WrittenFaces, FirstPCurveOfASeamBelongsToItsForwardUse)
             const TopoDS_Shape forward = face.Oriented(TopAbs_FORWARD), wire = First(forward, TopAbs_WIRE);
             auto edges = Children(wire);
             std::rotate(edges.begin(), edges.begin() + turn, edges.end());
-            const Written file = WriteShape(Assemble(forward, {Assemble(wire, edges)}).Oriented(face.Orientation()), WithPCurves);
+            const Written file =
+                WriteShape(Assemble(forward, {Assemble(wire, edges)}).Oriented(face.Orientation()), WithPCurves);
 
             ASSERT_EQ(file.Count<STEPSchema_SeamCurve>(), 1u);
             for (const auto& edge : file.All<STEPSchema_EdgeCurve>())
@@ -257,6 +263,20 @@ TEST(WrittenFaces, FirstPCurveOfASeamBelongsToItsForwardUse)
                                 edge->same_sense == isOutside ? 2 * M_PI : 0.0, 1e-9);
                 }
         }
+}
+
+TEST(WrittenFaces, APCurveThatFailsIsLeftOut)
+{
+    // Over the length of this edge a hyperbola outgrows every B-spline.
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(Polygon(3));
+    BRep_Builder().UpdateEdge(TopoDS::Edge(First(face, TopAbs_EDGE)), new Geom2d_Hyperbola(gp::OX2d(), 1, 1), face,
+                              1e-7);
+
+    const Written file = WriteShape(face, WithPCurves);
+    EXPECT_EQ(file.Count<STEPSchema_EdgeCurve>(), 3u);
+    EXPECT_EQ(file.Count<STEPSchema_SurfaceCurve>(), 2u);
+    EXPECT_EQ(file.Count<STEPSchema_Pcurve>(), 2u);
+    EXPECT_EQ(file.Errors(), Texts());
 }
 
 TEST(WrittenFaces, ShuffledEdgesFormALoop)
@@ -398,7 +418,8 @@ TEST(WrittenBodies, EveryLossIsReported)
         {Compound({face, trough}), {"Failed to convert surface", "Failed to convert  face 2"}},
         {Compound({shell, bareShell}), afterLostShell({"Failed to convert shell 2"})},
         {Assemble(box, {shell, bareShell}), afterLostShell({"Failed to convert inner shell 1"})},
-        {Assemble(box, {bareShell}), afterLostShell({"Failed to convert outer shell", "Failed to convert solid body", "Failed to convert body contents"})},
+        {Assemble(box, {bareShell}), afterLostShell({"Failed to convert outer shell", "Failed to convert solid body",
+                                                     "Failed to convert body contents"})},
         {Assemble(box, {shell, withBareFace(hole)}), afterLostFace({"Inner shell 1 is not closed - skipped"})},
         {Assemble(box, {withBareFace(shell)}),
          afterLostFace({"Outer shell id not closed - cannot create solid", "Failed to convert solid body",
@@ -445,8 +466,7 @@ TEST(WrittenAttributes, ReversedWireframeEdgeKeepsThemAndItsVertices)
     EXPECT_FALSE(written->same_sense);
     EXPECT_EQ(file.Count<STEPSchema_VertexPoint>(), 3u);
     EXPECT_EQ(file.All<STEPSchema_StyledItem>().at(0)->item.Entity(), written);
-    EXPECT_EQ(file.All<STEPSchema_PresentationLayerAssignment>().at(0)->assigned_items.at(0).Entity(),
-              written);
+    EXPECT_EQ(file.All<STEPSchema_PresentationLayerAssignment>().at(0)->assigned_items.at(0).Entity(), written);
 }
 
 TEST(WrittenAttributes, WireOfAWireframeGivesThemToItsEdgeSet)

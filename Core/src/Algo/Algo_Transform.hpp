@@ -3,7 +3,6 @@
 #include <Base/Base_Export.hpp>
 
 #include <gp_Trsf.hxx>
-#include <gp_Trsf2d.hxx>
 
 namespace orvek::internal {
 
@@ -12,7 +11,6 @@ class ORVEK_CORE_EXPORT Algo_Transform
 public:
     //! Whether the transformation moves nothing beyond rounding, whatever form it claims to have.
     static bool IsIdentity(const gp_Trsf& transformation);
-    static bool IsIdentity(const gp_Trsf2d& transformation);
 };
 
 } // namespace orvek::internal

@@ -59,8 +59,8 @@ STEPModelG_Entities<STEPSchema_FaceSurface> FaultyFaces(const Base_GeneratorV2& 
 } // namespace
 
 std::shared_ptr<STEPBase_ExportModel>
-STEPG_Dumps::CreateFileModelFromShape(const boost::intrusive_ptr<STEPSchema_FaceSurface>& face,
-                                      const STEPModelWG_Contexts& contexts, double uncertainty)
+STEPG_Helper::CreateFileModelFromShape(const boost::intrusive_ptr<STEPSchema_FaceSurface>& face,
+                                       const STEPModelWG_Contexts& contexts, double uncertainty)
 {
     const auto shell = STEPSchema_OpenShell::Create();
     shell->cfs_faces.push_back(face);
@@ -79,8 +79,8 @@ STEPG_Dumps::CreateFileModelFromShape(const boost::intrusive_ptr<STEPSchema_Face
     return file.Build();
 }
 
-std::shared_ptr<STEPBase_ExportModel> STEPG_Dumps::CreateFileModelFromPart(const STEPSchema_BaseEntity& product,
-                                                                           const STEPModelG_StructuredModel& model)
+std::shared_ptr<STEPBase_ExportModel> STEPG_Helper::CreateFileModelFromPart(const STEPSchema_BaseEntity& product,
+                                                                            const STEPModelG_StructuredModel& model)
 {
     STEPWG_ModelBuilder file(kFileName);
     const auto definition = DefinitionOf(product);
@@ -89,7 +89,7 @@ std::shared_ptr<STEPBase_ExportModel> STEPG_Dumps::CreateFileModelFromPart(const
     return file.Build();
 }
 
-bool STEPG_Dumps::Write(const STEPBase_ExportModel& model, const Base_UTF16String& path)
+bool STEPG_Helper::WriteDump(const STEPBase_ExportModel& model, const Base_UTF16String& path)
 {
     STEPWM_Formatter formatter;
     if (formatter.Format(model, path))
@@ -98,24 +98,26 @@ bool STEPG_Dumps::Write(const STEPBase_ExportModel& model, const Base_UTF16Strin
     return false;
 }
 
-void STEPG_FaultyFaceSaver::SaveFaultyFaces(const Base_GeneratorV2& generator, const STEPG_GeneratorBuilder& builder)
+void STEPG_Helper::SaveFaultyFaces(FaultyFaceSaver& saver, const Base_GeneratorV2& generator,
+                                   const STEPG_GeneratorBuilder& builder)
 {
     const auto faces = FaultyFaces(generator);
     if (faces.empty())
         return;
 
-    if (!myFolder)
-        myFolder = Base_FaultyShapeSaver::MakeSaverDirectory(myRoot, STEPBase_FileNames::SafeName(builder.name));
-    if (!myFolder) {
-        ORVEK_LOG(Warning, ("Failed to create a folder for faulty faces in " + myRoot).ToUTF8());
+    if (!saver.folder)
+        saver.folder =
+            Base_FaultyShapeSaver::MakeSaverDirectory(saver.root, STEPBase_FileNames::SafeName(builder.name));
+    if (!saver.folder) {
+        ORVEK_LOG(Warning, ("Failed to create a folder for faulty faces in " + saver.root).ToUTF8());
         return;
     }
 
     const STEPModelWG_Contexts contexts(builder.lengthCoefficient, builder.angleCoefficient);
     const double uncertainty = builder.pcurveTolerance / builder.lengthCoefficient;
     for (const auto& face : faces)
-        STEPG_Dumps::Write(*STEPG_Dumps::CreateFileModelFromShape(face, contexts, uncertainty),
-                           *myFolder + "/FaultyFace_" + std::to_string(myCounter++) + ".stp");
+        WriteDump(*CreateFileModelFromShape(face, contexts, uncertainty),
+                  *saver.folder + "/FaultyFace_" + std::to_string(saver.counter++) + ".stp");
 }
 
 } // namespace orvek::internal

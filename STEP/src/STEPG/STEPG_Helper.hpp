@@ -3,11 +3,17 @@
 #include <Base/Base_GeneratorV2.hpp>
 #include <BaseGGeom/BaseGGeom_Surface.hpp>
 #include <ModelData/ModelData_Color.hpp>
+#include <STEPBase/STEPBase_ExportModel.hpp>
 #include <STEPSchema/STEPSchema.hpp>
 
 namespace orvek::internal {
 
-//! Units, colours, and the drivers' dealings with their generator.
+struct FaultyFaceSaver;
+struct STEPG_GeneratorBuilder;
+class STEPModelG_StructuredModel;
+class STEPModelWG_Contexts;
+
+//! Units, colours, the drivers' dealings with their generator, and the dumps.
 class STEPG_Helper
 {
 public:
@@ -49,6 +55,26 @@ public:
     //! The scales turn the file's parameters into those of the surface. Absurd ones make the result ignore p-curves.
     static Handle(BaseGGeom_Surface)
         MakeSurfaceResult(const Handle(Geom_Surface) & surface, double uScale = 1.0, double vScale = 1.0);
+
+    // The dumps, in STEPG_Dumps.cpp, cut pieces out of a read file. They leave its entities as they are, so any number
+    // of them may run at once.
+
+    //! One part whose only body is the face. The contexts must have the units of the face's file, and the uncertainty
+    //! is in their length unit.
+    static std::shared_ptr<STEPBase_ExportModel>
+    CreateFileModelFromShape(const boost::intrusive_ptr<STEPSchema_FaceSurface>& face,
+                             const STEPModelWG_Contexts& contexts, double uncertainty);
+
+    //! A product with its shapes; without entities when it has none.
+    static std::shared_ptr<STEPBase_ExportModel> CreateFileModelFromPart(const STEPSchema_BaseEntity& product,
+                                                                         const STEPModelG_StructuredModel& model);
+
+    //! Writes the faces of one body that failed, in the order of the file. `builder` made the generator.
+    static void SaveFaultyFaces(FaultyFaceSaver& saver, const Base_GeneratorV2& generator,
+                                const STEPG_GeneratorBuilder& builder);
+
+    //! Logs a failure and returns false.
+    static bool WriteDump(const STEPBase_ExportModel& model, const Base_UTF16String& path);
 };
 
 } // namespace orvek::internal

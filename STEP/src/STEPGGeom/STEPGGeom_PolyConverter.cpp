@@ -166,15 +166,16 @@ bool ConvertCurveSet(const STEPSchema_TessellatedCurveSet& set, ModelData_PolyLi
     return true;
 }
 
-bool ConvertGeometricSetItems(const STEPSchema_TessellatedGeometricSet& set, ModelData_PolyLineSet& lines,
-                              ModelData_IndexedTriangleSet& triangles, const Placer& placer)
+template <class ConvertCurves, class ConvertSurfaces>
+bool ConvertGeometricSetItems(const STEPSchema_TessellatedGeometricSet& set, const ConvertCurves& convertCurves,
+                              const ConvertSurfaces& convertSurfaces)
 {
     bool valid = true;
     for (const auto& child : set.children) {
         if (const auto* curves = STEPSchema_As<STEPSchema_TessellatedCurveSet>(child))
-            valid &= ConvertCurveSet(*curves, lines, placer);
+            valid &= convertCurves(*curves);
         else if (const auto* surfaces = STEPSchema_As<STEPSchema_ComplexTriangulatedSurfaceSet>(child))
-            valid &= ConvertSurfaceSet(*surfaces, triangles, placer);
+            valid &= convertSurfaces(*surfaces);
     }
     return valid;
 }
@@ -250,7 +251,9 @@ bool STEPGGeom_PolyConverter::ConvertGeometricSet3D(const STEPSchema_Tessellated
                                                     ModelData_PolyLineSet& lines,
                                                     ModelData_IndexedTriangleSet& triangles, double scale)
 {
-    return ConvertGeometricSetItems(set, lines, triangles, Placer(scale));
+    return ConvertGeometricSetItems(
+        set, [&](const auto& curves) { return ConvertCurveSet3D(curves, lines, scale); },
+        [&](const auto& surfaces) { return ConvertSurfaceSet3D(surfaces, triangles, scale); });
 }
 
 bool STEPGGeom_PolyConverter::ConvertGeometricSet2D(const STEPSchema_TessellatedGeometricSet& set,
@@ -258,7 +261,9 @@ bool STEPGGeom_PolyConverter::ConvertGeometricSet2D(const STEPSchema_Tessellated
                                                     ModelData_IndexedTriangleSet& triangles, const gp_Pln& plane,
                                                     double scale)
 {
-    return ConvertGeometricSetItems(set, lines, triangles, Placer(plane, scale));
+    return ConvertGeometricSetItems(
+        set, [&](const auto& curves) { return ConvertCurveSet2D(curves, lines, plane, scale); },
+        [&](const auto& surfaces) { return ConvertSurfaceSet2D(surfaces, triangles, plane, scale); });
 }
 
 bool STEPGGeom_PolyConverter::ConvertComplexTriangulatedFace(const STEPSchema_ComplexTriangulatedFace& face,

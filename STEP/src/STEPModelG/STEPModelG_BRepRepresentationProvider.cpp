@@ -151,10 +151,10 @@ void BRepProvider::SaveFaultyFaces(const std::vector<BodyResult>& bodies) const
     if (!folder)
         return;
 
-    STEPG_FaultyFaceSaver saver(*folder);
+    FaultyFaceSaver saver(*folder);
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         if (bodies[i].generator)
-            saver.SaveFaultyFaces(*bodies[i].generator, *myBuilders[i]);
+            STEPG_Helper::SaveFaultyFaces(saver, *bodies[i].generator, *myBuilders[i]);
     }
 }
 

@@ -95,8 +95,8 @@ Class PreferredClass(Preference preference)
     }
 }
 
-//! 0 is the best. With `All` every kind has that rank.
-std::size_t Rank(Class kind, Preference preference)
+//! 0 comes first. With `All` every kind has that priority.
+std::size_t Priority(Class kind, Preference preference)
 {
     if (preference == Preference::All || kind == PreferredClass(preference))
         return 0;
@@ -124,10 +124,10 @@ void STEPModelG_BodiesExtractor::Extract(const STEPModelG_ProductShapeRepresenta
         }
     };
 
-    for (std::size_t rank = 0; rank <= kAlternatives.size() + 1 && BRepBodies.empty(); ++rank) {
+    for (std::size_t priority = 0; priority <= kAlternatives.size() + 1 && BRepBodies.empty(); ++priority) {
         collectWhere([&](Class kind) {
             return std::find(kAlwaysTaken.begin(), kAlwaysTaken.end(), kind) == kAlwaysTaken.end() &&
-                   Rank(kind, parameters.PreferredBRepRepresentationType) == rank;
+                   Priority(kind, parameters.PreferredBRepRepresentationType) == priority;
         });
     }
     for (const Class taken : kAlwaysTaken)

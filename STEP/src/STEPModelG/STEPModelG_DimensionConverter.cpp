@@ -28,13 +28,6 @@ DimensionType TypeOf(const STEPSchema_DimensionalCharacteristic& dimension)
     return suitsClass ? type : DimensionType::Undefined;
 }
 
-const Measure* MeasureOf(const STEPSchema_RepresentationItem* item)
-{
-    if (const auto* length = STEPSchema_As<STEPSchema_CombinedLengthMeasureWithUnit>(item))
-        return length;
-    return STEPSchema_As<STEPSchema_CombinedMeasureRepresentationItem>(item);
-}
-
 bool IsNominalValue(const STEPSchema_RepresentationItem& item)
 {
     return item.name.empty() || item.name == "nominal value";
@@ -51,7 +44,7 @@ const Measure* LeadingMeasure(const STEPSchema_Representation& values,
 {
     for (const auto isWanted : {IsNominalValue, IsLimit})
         for (const auto& item : values.items)
-            if (const Measure* measure = MeasureOf(item.get()); measure && isWanted(*item))
+            if (const Measure* measure = STEPSchema_As<Measure>(item); measure && isWanted(*item))
                 return measure;
 
     for (const auto* tolerance : tolerances)
@@ -78,7 +71,7 @@ public:
 
     void AddItem(const STEPSchema_RepresentationItem& item)
     {
-        if (const Measure* measure = MeasureOf(&item)) {
+        if (const Measure* measure = STEPSchema_As<Measure>(item)) {
             AddValue(item, *measure);
             AddQualifiers(item);
         } else if (const auto* compound = STEPSchema_As<STEPSchema_CompoundRepresentationItem>(item)) {

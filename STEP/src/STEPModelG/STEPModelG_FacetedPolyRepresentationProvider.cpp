@@ -7,7 +7,7 @@
 #include <ModelData/ModelData_IndexedTriangleSetImpl.hpp>
 #include <ModelData/ModelData_PolyShapeFactory.hpp>
 #include <STEP/STEP_ReaderParametersImpl.hpp>
-#include <STEPModelG/STEPModelG_Coordinates.hpp>
+#include <STEPGGeom/STEPGGeom_Helper.hpp>
 #include <X3DExp/X3DExp_IndexedFaceSetMerger.hpp>
 
 #include <Standard_Failure.hxx>
@@ -85,7 +85,7 @@ public:
         for (const Loop& loop : loops) {
             auto& polygon = polygons.emplace_back();
             for (const STEPSchema_CartesianPoint* point : loop) {
-                polygon.push_back(STEPModelG_ScaledPoint(*point, myScale));
+                polygon.push_back(STEPGGeom_Helper::ConvertPoint3D(*point, myScale));
                 if (!std::isfinite(polygon.back().XYZ().SquareModulus()))
                     return false;
             }

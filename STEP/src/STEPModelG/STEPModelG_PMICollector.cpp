@@ -1,5 +1,6 @@
 #include <STEPModelG/STEPModelG_PMICollector.hpp>
 
+#include <STEPModelG/STEPModelG_Helper.hpp>
 #include <STEPModelG/STEPModelG_ToleranceConverter.hpp>
 
 namespace orvek::internal {
@@ -12,6 +13,15 @@ const STEPSchema_ProductDefinition* ProductOf(const STEPSchema_ShapeAspect* aspe
     if (!aspect || !aspect->of_shape)
         return nullptr;
     return STEPSchema_As<STEPSchema_ProductDefinition>(aspect->of_shape->definition);
+}
+
+//! Files also associate annotations with their properties, which must not take the place of their meaning.
+bool IsSemanticPMI(const STEPSchema_BaseEntity& entity)
+{
+    return STEPModelG_Helper::IsAnyOf<STEPSchema_DimensionalLocation, STEPSchema_DimensionalSize,
+                                      STEPSchema_DimensionalCharacteristicRepresentation, STEPSchema_PlusMinusTolerance,
+                                      STEPSchema_GeometricTolerance, STEPSchema_Datum, STEPSchema_DatumFeature,
+                                      STEPSchema_DatumTarget>(&entity);
 }
 
 void Append(STEPModelG_PMISemanticItem& item, const STEPSchema_BaseEntity& entity)
@@ -105,7 +115,7 @@ void STEPModelG_PMICollector::RecordZone(const STEPSchema_ToleranceZone& zone)
 
 void STEPModelG_PMICollector::SetPresented(const Annotation& annotation, const STEPSchema_BaseEntity& entity)
 {
-    if (myPresentingAnnotations.insert(annotation.get()).second)
+    if (IsSemanticPMI(entity) && myPresentingAnnotations.insert(annotation.get()).second)
         myPresentations[&entity].push_back(annotation);
 }
 
@@ -174,7 +184,7 @@ void STEPModelG_PMICollector::File(const Item& item, const STEPSchema_ShapeAspec
         myModel.mySemanticItems[product].push_back(item);
 }
 
-void STEPModelG_PMICollector::BuildSemanticItems()
+STEPModelG_ToleranceGroups STEPModelG_PMICollector::GroupRelatedTolerances() const
 {
     STEPModelG_ToleranceGroups groups;
     for (const auto* relationship : myToleranceRelationships) {
@@ -183,6 +193,12 @@ void STEPModelG_PMICollector::BuildSemanticItems()
         if (relating && related)
             groups.Join(*relating, *related, myPresentations.contains(related.get()));
     }
+    return groups;
+}
+
+void STEPModelG_PMICollector::BuildSemanticItems()
+{
+    STEPModelG_ToleranceGroups groups = GroupRelatedTolerances();
     for (const auto* tolerance : myTolerances)
         groups.Add(*tolerance);
     for (const auto& group : groups.Groups())
@@ -218,7 +234,7 @@ void STEPModelG_PMICollector::AssociatePMI()
             association = std::make_shared<STEPModelG_PMIAssociationData>();
             association->myGraphicalItem = annotation;
         }
-        myGeometry.Link(*aspect, association);
+        myGeometry.AssociateShapeAspect(*aspect, association);
     }
 
     std::unordered_map<Item, Association> ofItem;
@@ -232,7 +248,7 @@ void STEPModelG_PMICollector::AssociatePMI()
                 association = std::make_shared<STEPModelG_PMIAssociationData>();
             association->mySemanticItem = item;
         }
-        myGeometry.Link(*aspect, association);
+        myGeometry.AssociateShapeAspect(*aspect, association);
     }
 }
 

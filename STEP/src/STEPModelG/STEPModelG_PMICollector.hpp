@@ -33,6 +33,7 @@ private:
     void AddToleranceItem(const STEPModelG_ToleranceGroups::Group& tolerances);
     void File(const Item& item, const STEPSchema_ShapeAspect* aspect);
 
+    STEPModelG_ToleranceGroups GroupRelatedTolerances() const;
     void BuildSemanticItems();
     void AssociateDatumFeatureAnnotations();
     void AssociatePMI();
@@ -48,7 +49,7 @@ private:
     //! Size or location -> its item.
     STEPModelG_EntityMap<Item> myDimensionItems;
 
-    //! An annotation presents the first entity that it is associated with, and only that one.
+    //! An annotation presents the first semantic entity that it is associated with, and only that one.
     STEPModelG_EntitySet myPresentingAnnotations;
     //! PMI entity -> the annotations that present it.
     STEPModelG_EntityMap<Base_Vector<Annotation>> myPresentations;

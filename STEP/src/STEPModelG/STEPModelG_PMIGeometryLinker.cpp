@@ -28,21 +28,22 @@ void STEPModelG_PMIGeometryLinker::AddComponent(const STEPSchema_ShapeAspect& wh
     myAspectComponents[&whole].push_back(&component);
 }
 
-void STEPModelG_PMIGeometryLinker::Link(const STEPSchema_ShapeAspect& aspect, const Association& association)
+void STEPModelG_PMIGeometryLinker::AssociateShapeAspect(const STEPSchema_ShapeAspect& aspect,
+                                                        const Association& association)
 {
     if (STEPSchema_As<STEPSchema_CombinedShapeAspect>(aspect)) {
         for (const auto* component : Model::Find(myAspectComponents, aspect))
-            LinkGeometry(*component, association);
+            AssociateGeometry(*component, association);
     } else if (!STEPSchema_As<STEPSchema_CompositeShapeAspect>(aspect)) {
-        LinkGeometry(aspect, association);
+        AssociateGeometry(aspect, association);
     } else if (!STEPSchema_As<STEPSchema_ContinuousShapeAspect>(aspect) ||
                STEPSchema_As<STEPSchema_AllAroundShapeAspect>(aspect)) {
-        LinkComposite(aspect, association);
+        AssociateComposite(aspect, association);
     }
 }
 
-void STEPModelG_PMIGeometryLinker::LinkComposite(const STEPSchema_ShapeAspect& composite,
-                                                 const Association& association)
+void STEPModelG_PMIGeometryLinker::AssociateComposite(const STEPSchema_ShapeAspect& composite,
+                                                      const Association& association)
 {
     Base_Vector<const STEPSchema_ShapeAspect*> pending{&composite};
     while (!pending.empty()) {
@@ -55,12 +56,13 @@ void STEPModelG_PMIGeometryLinker::LinkComposite(const STEPSchema_ShapeAspect& c
             if (STEPSchema_As<STEPSchema_CompositeShapeAspect>(component))
                 pending.push_back(component);
             else if (!STEPSchema_As<STEPSchema_DatumFeature>(component))
-                LinkGeometry(*component, association);
+                AssociateGeometry(*component, association);
         }
     }
 }
 
-void STEPModelG_PMIGeometryLinker::LinkGeometry(const STEPSchema_ShapeAspect& aspect, const Association& association)
+void STEPModelG_PMIGeometryLinker::AssociateGeometry(const STEPSchema_ShapeAspect& aspect,
+                                                     const Association& association)
 {
     for (const auto* item : Model::Find(myAspectGeometry, aspect))
         if (IsFirstVisit(*item, association))

@@ -21,11 +21,11 @@ public:
     bool IsEmpty() const { return myAspectGeometry.empty(); }
 
     //! Adds the association, once, to the model's list for each topological item of the aspect.
-    void Link(const STEPSchema_ShapeAspect& aspect, const Association& association);
+    void AssociateShapeAspect(const STEPSchema_ShapeAspect& aspect, const Association& association);
 
 private:
-    void LinkComposite(const STEPSchema_ShapeAspect& composite, const Association& association);
-    void LinkGeometry(const STEPSchema_ShapeAspect& aspect, const Association& association);
+    void AssociateComposite(const STEPSchema_ShapeAspect& composite, const Association& association);
+    void AssociateGeometry(const STEPSchema_ShapeAspect& aspect, const Association& association);
 
     //! True the first time that the association reaches this composite aspect or topological item.
     bool IsFirstVisit(const STEPSchema_BaseEntity& entity, const Association& association);

@@ -3,6 +3,7 @@
 #include <STEPModelG/STEPModelG_AnnotationConverter.hpp>
 #include <STEPModelG/STEPModelG_SavedViewConverter.hpp>
 #include <STEPModelG/STEPModelG_SemanticConverter.hpp>
+#include <STEPModelG/STEPModelG_Words.hpp>
 
 #include <algorithm>
 
@@ -102,13 +103,8 @@ void STEPModelG_PMITableProvider::FeedSemantics(ModelData_PMITable& table, STEPM
 
 ModelData_PMIType STEPModelG_PMITableProvider::PMITypeFromName(std::string_view name)
 {
-    std::string lowerCase(name);
-    for (char& letter : lowerCase)
-        if (letter >= 'A' && letter <= 'Z')
-            letter = static_cast<char>(letter - 'A' + 'a');
-
     for (const auto& [word, type] : kTypeWords)
-        if (lowerCase.find(word) != std::string::npos)
+        if (Mentions(name, {word}))
             return type;
     return ModelData_PMIType::Undefined;
 }

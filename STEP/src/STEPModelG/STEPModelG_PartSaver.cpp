@@ -1,6 +1,6 @@
 #include <STEPModelG/STEPModelG_PartSaver.hpp>
 
-#include <STEPG/STEPG_Dumps.hpp>
+#include <STEPG/STEPG_Helper.hpp>
 #include <STEPModelG/STEPModelG_Helper.hpp>
 
 #include <filesystem>
@@ -49,8 +49,8 @@ Base_UTF16String STEPModelG_PartSaver::UniqueFileName(const Base_UTF16String& na
 
 bool STEPModelG_PartSaver::SavePart(const STEPSchema_BaseEntity& product, const Base_UTF16String& path) const
 {
-    const auto file = STEPG_Dumps::CreateFileModelFromPart(product, CurrentModel());
-    return !file->Entities().empty() && STEPG_Dumps::Write(*file, path);
+    const auto file = STEPG_Helper::CreateFileModelFromPart(product, CurrentModel());
+    return !file->Entities().empty() && STEPG_Helper::WriteDump(*file, path);
 }
 
 } // namespace orvek::internal

@@ -70,17 +70,30 @@ void STEPModelG_ProductStructureVisitor::EnterFile(const File& file, const Step&
         mySteps.push_back({Action::EnterProduct, root->get(), &file, link.parent, link.user});
 }
 
-void STEPModelG_ProductStructureVisitor::EnterProduct(const Step& step)
+//! True when the product stands for a loaded file, and so gets no element of its own.
+bool STEPModelG_ProductStructureVisitor::VisitExternalReference(const Step& step)
 {
-    const STEPSchema_BaseEntity& product = *step.entity;
-    if (const File* linked = LinkedFile(product)) {
-        if (myOpenFiles.contains(linked))
-            return ReportError(product, ProductName(product), kCyclicFiles);
-        if (linked->model)
-            return EnterFile(*linked, step);
+    const File* linked = LinkedFile(*step.entity);
+    if (!linked)
+        return false;
+    if (!linked->model) {
         ReportMissingFile(step.user ? myElements.at(step.user) : Element(), linked->path);
+        return false;
     }
 
+    if (myOpenFiles.contains(linked))
+        ReportError(*step.entity, ProductName(*step.entity), kCyclicFiles);
+    else
+        EnterFile(*linked, step);
+    return true;
+}
+
+void STEPModelG_ProductStructureVisitor::EnterProduct(const Step& step)
+{
+    if (VisitExternalReference(step))
+        return;
+
+    const STEPSchema_BaseEntity& product = *step.entity;
     const auto [element, isNew] = myElements.try_emplace(&product);
     if (isNew)
         element->second = MapProduct(product, ProductName(product));

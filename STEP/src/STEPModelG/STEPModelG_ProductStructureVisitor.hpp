@@ -72,6 +72,7 @@ private:
 
     void Run(const Step& step);
     void EnterFile(const File& file, const Step& link);
+    bool VisitExternalReference(const Step& step);
     void EnterProduct(const Step& step);
     void EnterUsage(const Step& step);
     const char* ReasonToRefuse(const STEPSchema_BaseEntity* component) const;

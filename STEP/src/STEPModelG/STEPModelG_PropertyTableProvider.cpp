@@ -1,10 +1,10 @@
 #include <STEPModelG/STEPModelG_PropertyTableProvider.hpp>
 
 #include <STEPG/STEPG_Helper.hpp>
+#include <STEPGGeom/STEPGGeom_Helper.hpp>
 #include <STEPModelG/STEPModelG_ContextAnalyzer.hpp>
-#include <STEPModelG/STEPModelG_Coordinates.hpp>
+#include <STEPModelG/STEPModelG_Words.hpp>
 
-#include <algorithm>
 #include <climits>
 #include <optional>
 
@@ -14,15 +14,6 @@ namespace {
 
 using Table = ModelData_PropertyTable;
 using Item = STEPSchema_RepresentationItem;
-
-//! Whether the text contains each of the lower-case words, in any case.
-bool Mentions(std::string_view text, std::initializer_list<std::string_view> words)
-{
-    const auto isLetter = [](char c, char lower) { return c == lower || c == lower - 'a' + 'A'; };
-    return std::all_of(words.begin(), words.end(), [&](std::string_view word) {
-        return std::search(text.begin(), text.end(), word.begin(), word.end(), isLetter) != text.end();
-    });
-}
 
 //! The standard name that the name of a validation property stands for, or null.
 const Base_UTF16String* StandardName(std::string_view name)
@@ -78,7 +69,7 @@ std::optional<Table::ValueType> ValueOf(const Item& item, double scale)
     } else if (const auto* text = STEPSchema_As<STEPSchema_DescriptiveRepresentationItem>(item)) {
         return Base_UTF16String(text->description);
     } else if (const auto* point = STEPSchema_As<STEPSchema_CartesianPoint>(item)) {
-        return STEPModelG_ScaledPoint(*point, scale);
+        return ModelData_Point(STEPGGeom_Helper::ConvertPoint3D(*point, scale));
     }
     return std::nullopt;
 }

@@ -39,15 +39,15 @@ void InsertMappedRepresentations(const STEPSchema_Representation& holder, STEPMo
 
 void STEPModelG_ShapeLinker::AddShape(const Product& product, const Representation& representation)
 {
-    myOwners.emplace(representation.get(), product);
+    myShapeRepresentationOwners.emplace(representation.get(), product);
     myModel.myShapeRepresentations[product.get()].push_back({{representation}});
 }
 
 void STEPModelG_ShapeLinker::AddRelationship(const Representation& first, const Representation& second)
 {
-    myLinks[first.get()].relationships.push_back(myRelationships.size());
-    myLinks[second.get()].relationships.push_back(myRelationships.size());
-    myRelationships.push_back({first, second});
+    myLinks[first.get()].relationships.push_back(myRepresentationRelationships.size());
+    myLinks[second.get()].relationships.push_back(myRepresentationRelationships.size());
+    myRepresentationRelationships.push_back({first, second});
 }
 
 void STEPModelG_ShapeLinker::Link(const STEPModelG_Entities<STEPSchema_ProductDefinition>& products)
@@ -59,7 +59,7 @@ void STEPModelG_ShapeLinker::Link(const STEPModelG_Entities<STEPSchema_ProductDe
     for (const auto& product : products) {
         for (const auto& shape : myModel.ShapeRepresentations(*product)) {
             for (const auto& representation : shape.myRepresentations)
-                myOwners.emplace(representation.get(), product);
+                myShapeRepresentationOwners.emplace(representation.get(), product);
         }
     }
 
@@ -136,7 +136,7 @@ STEPModelG_ShapeLinker::NextRelationship(const STEPSchema_Representation& repres
 {
     Links& links = myLinks.at(&representation);
     while (links.next < links.relationships.size()) {
-        Relationship& relationship = myRelationships[links.relationships[links.next++]];
+        Relationship& relationship = myRepresentationRelationships[links.relationships[links.next++]];
         if (!relationship.isUsed)
             return &relationship;
     }

@@ -25,7 +25,7 @@ public:
     //! The product that a representation belongs to, or null.
     const Product& Owner(const STEPSchema_Representation& representation) const
     {
-        return STEPModelG_StructuredModel::Find(myOwners, representation);
+        return STEPModelG_StructuredModel::Find(myShapeRepresentationOwners, representation);
     }
 
 private:
@@ -50,9 +50,9 @@ private:
     Product PlacedProduct(const STEPSchema_BaseEntity& parent, const Representation& mapped);
 
     STEPModelG_StructuredModel& myModel;
-    Base_Vector<Relationship> myRelationships;
+    Base_Vector<Relationship> myRepresentationRelationships;
     STEPModelG_EntityMap<Links> myLinks;
-    STEPModelG_EntityMap<Product> myOwners;
+    STEPModelG_EntityMap<Product> myShapeRepresentationOwners;
     //! Main representation -> its completed shape, for the other products that are assigned the same representation.
     STEPModelG_EntityMap<STEPModelG_ProductShapeRepresentation> myCollected;
     //! The mapped representations that are products of their own.

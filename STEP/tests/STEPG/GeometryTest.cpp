@@ -324,6 +324,7 @@ TEST(BadGeometry, FailsWithAMessage)
          "Trim parameters are same"},
         {"PCURVE('',#33,#2);#2=DEFINITIONAL_REPRESENTATION('',(#32),$);", "Failed to translate associated PCurve"},
         {"PCURVE('',#36,#2);#2=DEFINITIONAL_REPRESENTATION('',(#31),$);", "Failed to translate surface"},
+        {"SURFACE_CURVE('',#2,(),.CURVE_3D.);#2=CURVE('');", "Failed to translate 3D curve"},
         {"(CURVE()GEOMETRIC_REPRESENTATION_ITEM());", "Failed to convert combined curve"},
         {"CYLINDRICAL_SURFACE('',#94,1.E308);", "Invalid data"},
         {"CONICAL_SURFACE('',#94,1.,1.5707963267);", "Invalid data"},

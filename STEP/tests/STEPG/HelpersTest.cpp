@@ -1,5 +1,6 @@
 #include "Conversion.hpp"
 
+#include <Base/Base_Logger.hpp>
 #include <STEPGGeom/STEPGGeom_Helper.hpp>
 #include <STEPGGeom/STEPGGeom_PolyConverter.hpp>
 
@@ -34,6 +35,16 @@ TEST(Units, ConvertToMillimetresAndRadians)
         const auto model = ParseRecords(common + records);
         EXPECT_DOUBLE_EQ(STEPG_Helper::UnitCoefficient(STEPSchema_Unit(Entity(model, 1))), expected) << records;
     }
+}
+
+TEST(Units, ADowngradedPrefixIsLogged)
+{
+    std::string log;
+    Base_Logger::GlobalInstance().SetSink([&](const Base_Logger::Entry& entry) { log += entry.text; },
+                                          Base_Logger::Warning);
+    STEPG_Helper::UnitCoefficient(*Entity<STEPSchema_NamedUnit>(ParseRecords("#1=SI_UNIT(*,.PETA.,.METRE.);"), 1));
+    Base_Logger::GlobalInstance().SetSink({});
+    EXPECT_EQ(log, "Petameters was downgraded to meters");
 }
 
 TEST(Units, OnlyANumberIsAMeasure)

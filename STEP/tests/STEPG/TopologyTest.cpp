@@ -353,6 +353,19 @@ TEST(CurveBoundedSurfaces, AreTrimmedByPCurves)
     EXPECT_NEAR(Area(face) / (kInch * kInch), 8 - M_PI / 4, 1e-3);
 }
 
+TEST(CurveBoundedSurfaces, MayLeaveTheirOuterBoundToTheSurface)
+{
+    const Conversion file("#1=CURVE_BOUNDED_SURFACE('',#2,(#4),.T.);#3=PLANE('',#94);"
+                          "#2=RECTANGULAR_TRIMMED_SURFACE('',#3,-2.,2.,-2.,2.,.T.,.T.);#4=BOUNDARY_CURVE('',(#5),.F.);"
+                          "#5=COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.F.,#6);#6=CIRCLE('',#94,1.);");
+    EXPECT_NEAR(Area(Repaired(file.Shape())), 16 - M_PI, 1e-6);
+
+    const auto notes = file.generator->Find(Entity(file.model, 1).get())->Messages(Message_Info);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(Base_UTF16String(notes.front()), "Natural bound added");
+    EXPECT_EQ(file.Errors(), "");
+}
+
 TEST(Wireframes, NestedCompositeCurvesGiveOneConnectedWire)
 {
     const Conversion file(
@@ -423,6 +436,15 @@ TEST(BadTopology, FailsWithAMessageAtEveryLevel)
     } cases[] = {
         {"VERTEX_POINT('',#12);", "Invalid data"},
         {"VERTEX_POINT('',#97);", "Invalid data"},
+        {"VERTEX_POINT('',#2);#2=POINT('');", "Unsupported point type"},
+        {"ORIENTED_EDGE('',*,*,#2,.T.);#2=EDGE('',#20,#21);", "Failed to translate edge element"},
+        {"ORIENTED_FACE('',*,#2,.T.);#2=FACE('',());", "Failed to translate face element"},
+        {"ORIENTED_CLOSED_SHELL('',*,#2,.T.);#2=CLOSED_SHELL('',());",
+         "No faces converted; Failed to translate shell element"},
+        {"SHELL_BASED_SURFACE_MODEL('',());", "No boundary translated"},
+        {"FACE_BASED_SURFACE_MODEL('',());", "No face sets translated"},
+        {"EDGE_BASED_WIREFRAME_MODEL('',(#2));#2=CONNECTED_EDGE_SET('',());",
+         "No edges converted; No edge sets translated"},
         {"VERTEX_LOOP('',$);", "Failed to translate vertex"},
         {"EDGE_CURVE('',#20,#22,#30,.T.);", "Failed to translate vertex 2"},
         {"EDGE_CURVE('',#20,#21,#31,.T.);", "Failed to translate edge geometry"},

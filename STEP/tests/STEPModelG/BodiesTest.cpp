@@ -111,6 +111,26 @@ TEST(Bodies, TakeTheUnitsOfTheirOwnRepresentation)
     EXPECT_EQ(reader.Parameters().Impl()->PCurveTolerance, 1e-7);
 }
 
+TEST(Bodies, TakeTheUncertaintyOfTheirOwnRepresentation)
+{
+    for (const bool isLooseFirst : {false, true}) {
+        // The end of the line is given a hundredth of a millimetre beside it.
+        ProductFile file;
+        const auto start = file.Add("CARTESIAN_POINT('',(0.,0.,0.))");
+        const auto end = file.Add("CARTESIAN_POINT('',(5.,0.01,0.))");
+        const auto vector = file.Add("VECTOR(''," + file.Add("DIRECTION('',(1.,0.,0.))") + ",1.)");
+        const auto line = file.Add("LINE(''," + start + "," + vector + ")");
+        const auto piece = file.Add("TRIMMED_CURVE(''," + line + ",(" + start + "),(" + end + "),.T.,.CARTESIAN.)");
+        for (const bool isLoose : {isLooseFirst, !isLooseFirst})
+            file.AddProduct("part", {file.Add("GEOMETRIC_CURVE_SET('',(" + piece + "))")},
+                            file.Context(1, isLoose ? 0.1 : 1e-3));
+
+        STEP_Reader reader;
+        EXPECT_EQ(BRep(Import(file, reader)).Get().Size(), isLooseFirst ? 1u : 0u);
+        EXPECT_EQ(CountErrors(reader, "Failed to extract parameter for trim 2"), 1u);
+    }
+}
+
 TEST(Bodies, KeepTheirOrderAroundOneThatFails)
 {
     ProductFile file;

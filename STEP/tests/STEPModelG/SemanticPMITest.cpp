@@ -96,6 +96,8 @@ TEST(SemanticPMI, AllValuesOfADimensionShareOneUnit)
              Length("@upper", "0.02", "@in"),
          {"diameter in bounds ?..0.02"}},
         {angle + Value("@v", "nominal value", "60.", "@deg"), {"angle 60 deg"}},
+        {kDiameter + Values("@v") + "@v=MEASURE_REPRESENTATION_ITEM('nominal value',LENGTH_MEASURE(2.),@in);",
+         {"diameter 2 in"}},
         // Units that the model has no name for.
         {kDiameter + Values("@v") + Value("@v", "", "2.", "@pace") + Length("@size", "750.", "@mm") +
              "@pace=(CONVERSION_BASED_UNIT('PACE',@size)LENGTH_UNIT()NAMED_UNIT($));",
@@ -211,6 +213,9 @@ TEST(SemanticPMI, MeaningJoinsTheAnnotationThatPresentsIt)
             SHAPE_ASPECT_RELATIONSHIP('',$,@f,@A);)" +
              Presents("@two", "@f"),
          {"one", "two: datum A"}},
+        {"@p=PROPERTY_DEFINITION('',$,@shape);" + Presents("@one", "@p") + Presents("@two", "@p") + kDiameter +
+             Values("") + feature + Presents("@one", "@d") + Presents("@two", "@f") + Usage("@f", "@face0"),
+         {"one: diameter", "two: datum A"}},
         // One entity with two meanings loses neither.
         {"@d=DIMENSIONAL_SIZE_WITH_DATUM_FEATURE('',$,@shape,.T.,@d,'diameter');SHAPE_ASPECT_RELATIONSHIP('',$,@d,@A)"
          ";" +

@@ -23,11 +23,6 @@ std::optional<Base_String> ReadAll(std::istream& stream, std::size_t expectedSiz
 
 } // namespace
 
-bool Base_FileSource::Exists(const Base_UTF16String& path) const
-{
-    return myProvider ? myProvider(path) != nullptr : Base_Helper::FileExists(path);
-}
-
 std::optional<Base_String> Base_FileSource::Load(const Base_UTF16String& path) const
 try {
     if (myProvider) {
@@ -38,7 +33,7 @@ try {
     // Only a regular file has a size; a device or a pipe might never end.
     std::error_code error;
     const auto size = std::filesystem::file_size(path.ToPath(), error);
-    if (error)
+    if (error || !Base_Helper::FileExists(path))
         return std::nullopt;
     std::ifstream file(path.ToPath(), std::ios::binary);
     return ReadAll(file, size);

@@ -19,8 +19,6 @@ public:
     Base_FileSource() = default;
     explicit Base_FileSource(Base_StreamProvider provider) : myProvider(std::move(provider)) {}
 
-    bool Exists(const Base_UTF16String& path) const;
-
     //! The whole file; nothing when it cannot be read.
     std::optional<Base_String> Load(const Base_UTF16String& path) const;
 

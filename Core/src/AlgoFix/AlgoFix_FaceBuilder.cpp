@@ -1,6 +1,6 @@
 #include <AlgoFix/AlgoFix_FaceBuilder.hpp>
 
-#include <BRepTools_WireExplorer.hxx>
+#include <BRepCheck_Wire.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_CurveOnClosedSurface.hxx>
 #include <BRep_TEdge.hxx>
@@ -91,12 +91,11 @@ void FinishEdge(AlgoFix_Coedge& coedge, const Handle(Geom_Surface) & surface)
         Widen(end.vertex, std::max(edge.Tolerance(), kMargin * (end.gap + coedge.deviation)));
 }
 
+//! Either way, since the shell may use the face reversed.
 bool CanBeFollowed(const TopoDS_Wire& wire, const TopoDS_Face& face)
 {
-    int count = 0;
-    for (BRepTools_WireExplorer edge(wire, face); edge.More() && count <= wire.NbChildren(); edge.Next())
-        ++count;
-    return count == wire.NbChildren();
+    return BRepCheck_Wire(wire).Closed2d(face) == BRepCheck_NoError &&
+           BRepCheck_Wire(TopoDS::Wire(wire.Reversed())).Closed2d(TopoDS::Face(face.Reversed())) == BRepCheck_NoError;
 }
 
 //! Where a wire passes a vertex twice, Open CASCADE finds the way on by comparing the gap in the parameter plane with

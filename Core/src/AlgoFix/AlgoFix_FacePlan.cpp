@@ -1,6 +1,7 @@
 #include <AlgoFix/AlgoFix_FacePlan.hpp>
 
 #include <AlgoFix/AlgoFix_Bands.hpp>
+#include <AlgoFix/AlgoFix_KnotOrigin.hpp>
 #include <AlgoFix/AlgoFix_PCurve.hpp>
 #include <AlgoFix/AlgoFix_Poles.hpp>
 #include <AlgoFix/AlgoFix_Regions.hpp>
@@ -48,7 +49,6 @@ public:
         if (!(deviation < kLargestDeviation))
             return plan;
 
-        plan.surface = mySurface.Geometry();
         plan.hasStrayEdge = deviation > myStrayDistance;
         plan.regions = LayOutAnyWay();
         plan.isUnsound = plan.regions.empty();
@@ -58,6 +58,7 @@ public:
             plan.regions = {Unrolled(myWires.loops)};
 
         plan.outcome = Outcome::Planned;
+        plan.surface = AlgoFix_MoveKnotOrigin(plan.regions, mySurface);
         plan.mayLoseEdges = myHasSlit || !myWires.loneVertices.empty();
         for (const AlgoFix_Region& region : plan.regions) {
             if (!plan.hasStrayEdge)

@@ -97,24 +97,27 @@ std::vector<AlgoFix_Region> Nest(std::vector<AlgoFix_Loop>& loops, const AlgoFix
                      [&](std::size_t a, std::size_t b) { return IsLarger(outlines[a], outlines[b]); });
 
     std::vector<AlgoFix_Region> regions;
-    std::vector<std::size_t> outers;
+    std::vector<std::size_t> placed, outers;
     std::vector<std::optional<std::size_t>> regionOfOuter(loops.size());
-    for (auto current = order.begin(); current != order.end(); ++current) {
-        AlgoFix_Loop& loop = loops[*current];
+    for (const std::size_t current : order) {
+        AlgoFix_Loop& loop = loops[current];
         std::optional<std::size_t> region;
-        for (auto larger = current; larger != order.begin();)
-            if (const auto shift = ShiftInto(outlines[*--larger], outlines[*current], surface)) {
-                region = regionOfOuter[*larger];
+        // Only a loop that runs like an outer one is looked for inside the holes, which may be very many.
+        const std::vector<std::size_t>& larger = outlines[current].area < 0.0 ? outers : placed;
+        for (auto candidate = larger.rbegin(); candidate != larger.rend(); ++candidate)
+            if (const auto shift = ShiftInto(outlines[*candidate], outlines[current], surface)) {
+                region = regionOfOuter[*candidate];
                 loop.Shift(region ? *shift : gp_XY());
                 break;
             }
+        placed.push_back(current);
 
-        if (region ? outlines[*current].area > 0.0 : outlines[*current].area < 0.0)
+        if (region ? outlines[current].area > 0.0 : outlines[current].area < 0.0)
             loop.Reverse();
         if (!region) {
-            region = regionOfOuter[*current] = regions.size();
+            region = regionOfOuter[current] = regions.size();
             regions.emplace_back();
-            outers.push_back(*current);
+            outers.push_back(current);
         }
         regions[*region].push_back(std::move(loop));
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <unordered_map>
 
 namespace orvek::internal {
@@ -67,7 +68,6 @@ gp_XY Join(const AlgoFix_Coedge& from, const AlgoFix_Coedge& to, const AlgoFix_S
 }
 
 using Coedges = std::vector<AlgoFix_Coedge>;
-using Places = std::unordered_map<const TopoDS_TShape*, std::size_t>;
 
 //! Moves the coedges from the given place on into a loop of their own.
 AlgoFix_Loop Detach(Coedges& coedges, std::size_t place)
@@ -83,13 +83,17 @@ void SplitAtSlits(AlgoFix_Loop& loop, const AlgoFix_Surface& surface, bool andSe
                   std::vector<AlgoFix_Loop>& enclosed)
 {
     const auto isSlit = [&](const AlgoFix_Coedge& out, const AlgoFix_Coedge& back) {
-        return out.IsOpposite(back) &&
-               (andSeams || surface.WholePeriods(out.At(0.5, surface) - back.At(0.5, surface)).Modulus() == 0.0);
+        if (!out.IsOpposite(back))
+            return false;
+        // The runs are neighbours either between the loop's ends or across them.
+        const gp_XY periods = surface.WholePeriods(back.At(0.5, surface) - out.At(0.5, surface));
+        return andSeams || periods.IsEqual(gp_XY(), 0.0) || periods.IsEqual(loop.winding, 0.0);
     };
     Coedges kept;
-    Places places;
+    std::map<std::pair<const TopoDS_TShape*, double>, std::size_t> places;
     for (AlgoFix_Coedge& coedge : loop.coedges) {
-        const std::size_t place = places.try_emplace(coedge.edge.TShape().get(), kept.size()).first->second;
+        const std::size_t place =
+            places.try_emplace({coedge.edge.TShape().get(), coedge.ends[0].parameter}, kept.size()).first->second;
         if (place < kept.size() && isSlit(kept[place], coedge)) {
             enclosed.push_back(Detach(kept, place + 1));
             kept.pop_back();
@@ -103,7 +107,7 @@ void SplitAtSlits(AlgoFix_Loop& loop, const AlgoFix_Surface& surface, bool andSe
 void SplitAtPinches(AlgoFix_Loop& loop, const AlgoFix_Surface& surface, std::vector<AlgoFix_Loop>& lobes)
 {
     Coedges kept;
-    Places places;
+    std::unordered_map<const TopoDS_TShape*, std::size_t> places;
     for (AlgoFix_Coedge& coedge : loop.coedges) {
         const TopoDS_Vertex& vertex = coedge.Entry().vertex;
         std::size_t& place = places.try_emplace(vertex.TShape().get(), kept.size()).first->second;

@@ -90,7 +90,7 @@ void ExpectRepaired(const std::vector<Case>& cases)
         ASSERT_FALSE(result.shape.IsNull());
         EXPECT_EQ(result.findings, std::vector<std::string>());
         EXPECT_TRUE(BRepCheck_Analyzer(result.shape).IsValid());
-        EXPECT_NEAR(Measure(result.shape), one.measure, 3e-4 * one.measure);
+        EXPECT_NEAR(Measure(result.shape), one.measure, 1e-4 * one.measure);
         EXPECT_LE(ShapeAnalysis_ShapeTolerance().Tolerance(result.shape, 1), one.greatestTolerance);
         EXPECT_TRUE(Text(Fix(one.make(), true).shape) == Text(result.shape));
 

@@ -31,12 +31,19 @@ constexpr double kReachPerSize = 1e-3;
 constexpr double kStrayPerSize = 0.05;
 constexpr double kLargestDeviation = 1e12;
 
+double Reach(const AlgoFix_Wires& wires, double tolerance)
+{
+    // A face without edges does not tell its size.
+    const double longest = std::max(tolerance, kShortestReach);
+    return wires.loops.empty() ? longest : std::clamp(kReachPerSize * wires.size, kFinestPrecision, longest);
+}
+
 class Planner
 {
 public:
     Planner(AlgoFix_Wires& wires, const Handle(Geom_Surface) & surface, double tolerance)
         : myWires(wires), myPrecision(std::clamp(tolerance, kFinestPrecision, kCoarsestPrecision)),
-          myReach(std::clamp(kReachPerSize * wires.size, kFinestPrecision, std::max(tolerance, kShortestReach))),
+          myReach(Reach(wires, tolerance)),
           myStrayDistance(std::max(kStrayPerSize * wires.size, 10.0 * std::max(tolerance, kShortestReach))),
           mySurface(surface, wires.probes, myReach)
     {
@@ -58,6 +65,7 @@ public:
             plan.regions = {Unrolled(myWires.loops)};
 
         plan.outcome = Outcome::Planned;
+        plan.takesMostOfSurface = !plan.isUnsound && TakesMostOfSurface(plan.regions);
         plan.surface = AlgoFix_MoveKnotOrigin(plan.regions, mySurface);
         plan.mayLoseEdges = myHasSlit || !myWires.loneVertices.empty();
         for (const AlgoFix_Region& region : plan.regions) {
@@ -114,6 +122,12 @@ private:
             for (const AlgoFix_Loop& loop : region)
                 area += AlgoFix_Outline(loop, mySurface, 1).area;
         return area;
+    }
+
+    bool TakesMostOfSurface(const Regions& regions) const
+    {
+        const auto extent = [this](int axis) { return mySurface.Max(axis) - mySurface.Min(axis); };
+        return mySurface.IsWatertight() && Area(regions) > 0.49 * extent(kAxisU) * extent(kAxisV);
     }
 
     Loops Unrolled(Loops loops) const

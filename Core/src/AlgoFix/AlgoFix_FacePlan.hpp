@@ -23,12 +23,13 @@ struct AlgoFix_FacePlan
     std::vector<double> coneVolumes; //!< of each region, when an apex was given
     std::vector<AlgoFix_VertexTolerance> vertexTolerances;
 
+    bool takesMostOfSurface = false; //!< half or more of a surface that encloses a space
     bool isUnsound = false;    //!< the loops bound no part of the surface, and are kept as they are
     bool hasStrayEdge = false; //!< some edge lies far from the surface
     bool mayLoseEdges = true;  //!< not every edge of the face is known to be in the regions
 };
 
-//! \param face oriented forward.
+//! \param face oriented forward; or reversed, to take its wires the other way round.
 //! \param surface the face's surface, or a copy that no other face has.
 //! \param apex for the volume estimates; null when none are wanted.
 AlgoFix_FacePlan AlgoFix_PlanFace(const TopoDS_Face& face, const Handle(Geom_Surface) & surface, double tolerance,

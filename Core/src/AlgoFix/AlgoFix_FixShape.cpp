@@ -2,6 +2,8 @@
 
 #include <AlgoFix/AlgoFix_EdgeCuts.hpp>
 #include <AlgoFix/AlgoFix_FaceBuilder.hpp>
+#include <AlgoFix/AlgoFix_Folds.hpp>
+#include <AlgoFix/AlgoFix_Sewing.hpp>
 #include <AlgoFix/AlgoFix_Shells.hpp>
 #include <AlgoFix/AlgoFix_WireGaps.hpp>
 #include <Base/Base_Parallel.hpp>
@@ -40,18 +42,21 @@ public:
     AlgoFix_Result Run()
     {
         CollectFaces();
+        AlgoFix_SewSolids(myShape, myTolerance, myMerger);
         Plan();
         if (const AlgoFix_Shapes open = OpenFaces(); !open.empty() && !myProgress.WasCanceled()) {
-            if (AlgoFix_CloseWireGaps(myShape, open, myTolerance, *myResult.history))
+            if (AlgoFix_CloseWireGaps(myShape, open, myTolerance, myMerger))
                 Report("A gap in the boundary of a face has been closed with a straight edge");
             Plan();
         }
         if (myProgress.WasCanceled())
             return {{}, myResult.history, {}};
 
+        TurnFoldedFaces();
         BuildFaces();
         BuildShells();
         RecordLosses();
+        myMerger.RecordIn(*myResult.history);
         return std::move(myResult);
     }
 
@@ -109,6 +114,18 @@ private:
             if (!myProgress.WasCanceled())
                 myPlans[i] = AlgoFix_PlanFace(myFaces[i], mySurfaces[i], myTolerance, apex ? &*apex : nullptr);
         });
+    }
+
+    void TurnFoldedFaces()
+    {
+        const std::vector<std::size_t> folded = AlgoFix_FindFoldedFaces(myPlans);
+        const std::optional<gp_Pnt> apex = folded.empty() ? std::nullopt : Apex();
+        for (const std::size_t i : folded) {
+            const TopoDS_Face turned = TopoDS::Face(myFaces[i].Reversed());
+            AlgoFix_FacePlan plan = AlgoFix_PlanFace(turned, mySurfaces[i], myTolerance, apex ? &*apex : nullptr);
+            if (plan.outcome == Outcome::Planned && !plan.isUnsound)
+                myPlans[i] = std::move(plan);
+        }
     }
 
     AlgoFix_Shapes OpenFaces() const
@@ -186,6 +203,7 @@ private:
     std::vector<Handle(Geom_Surface)> mySurfaces;
     std::vector<AlgoFix_FacePlan> myPlans;
     AlgoFix_ShellFixer::ConeVolumes myVolumes;
+    AlgoFix_Merger myMerger;
     AlgoFix_Shapes myPossibleLosses;
     AlgoFix_Result myResult;
 };

@@ -22,6 +22,9 @@ constexpr int kMaxSpans = 2000;
 //! A short edge is followed more closely than the working precision: within this share of its length.
 constexpr double kPrecisionPerLength = 1e-4;
 
+//! A long edge is followed no more closely than this share of its length, which takes about a hundred spans.
+constexpr double kFinestPerLength = 1e-8;
+
 //! How many sides a polygon needs to follow the curve roughly.
 int Spans(const Adaptor3d_Curve& curve)
 {
@@ -85,7 +88,8 @@ bool AlgoFix_PCurveMaker::TakeGiven(AlgoFix_Coedge& coedge, const Adaptor3d_Curv
     } else if (!Handle(Geom2d_Line)::DownCast(given)) {
         return false;
     }
-    if (!given)
+    // A surface that is swept from an arc repeats its points outside its domain.
+    if (!given || !mySurface.IsNearDomain(given->Value(coedge.Parameter(0.5)).XY()))
         return false;
 
     const double deviation = AlgoFix_Deviation(curve, *given, mySurface.Adaptor(), detail, myPrecision);
@@ -111,7 +115,8 @@ void AlgoFix_PCurveMaker::Make(AlgoFix_Coedge& coedge)
     // On an elementary surface, projecting is as quick as checking and gives the better curve.
     if (mySurface.IsElementary() || !TakeGiven(coedge, curve, detail)) {
         const double length = 2.0 * curve.Value(coedge.Parameter(0.0)).Distance(curve.Value(coedge.Parameter(0.5)));
-        const double precision = std::clamp(kPrecisionPerLength * length, Precision::Confusion(), myPrecision);
+        const double precision = std::max(std::clamp(kPrecisionPerLength * length, Precision::Confusion(), myPrecision),
+                                          kFinestPerLength * length);
         AlgoFix_FitPCurve(coedge, curve, mySurface, myProjector, myLastExit, precision);
     }
     myLastExit = coedge.At(1.0, mySurface);

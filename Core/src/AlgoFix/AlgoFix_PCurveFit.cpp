@@ -25,6 +25,13 @@ constexpr double kSlack = 1.5;
 //! A foot that is this many times as far away as those before it is suspected of being the wrong one.
 constexpr double kSuspicion = 10.0;
 
+//! A fit that runs out of nodes is made again, with a precision that takes less than half as many.
+constexpr double kCoarsening = 30.0;
+constexpr int kMaxAttempts = 3;
+
+//! A p-curve that strays by this share of the edge's length has lost its way.
+constexpr double kLostPerLength = 0.01;
+
 //! A point of the p-curve. The slopes are derivatives by the curve's parameter, which differ at a kink.
 struct Node
 {
@@ -117,14 +124,15 @@ public:
     {
     }
 
-    void Fit(const std::optional<gp_XY>& entryGuess)
+    //! Works outwards from the entry or from the middle.
+    void Fit(const std::optional<gp_XY>& guess, bool fromEntry)
     {
         const std::vector<double> breaks = Breaks(myCurve);
         const std::size_t entry = myCoedge.reversed ? breaks.size() - 1 : 0;
-        const std::size_t anchor = myCoedge.Entry().pole < 0 ? entry : breaks.size() / 2;
+        const std::size_t anchor = fromEntry && myCoedge.Entry().pole < 0 ? entry : breaks.size() / 2;
 
         std::vector<Node> nodes(breaks.size());
-        nodes[anchor] = Project(breaks[anchor], entryGuess);
+        nodes[anchor] = Project(breaks[anchor], guess);
         if (TryStraight(nodes[anchor], static_cast<int>(breaks.size())))
             return;
 
@@ -141,6 +149,9 @@ public:
         myCoedge.deviation =
             std::max({myError, myDistance, AlgoFix_Deviation(myCurve, *myCoedge.pcurve, mySurface.Adaptor())});
     }
+
+    //! Whether the precision took more nodes than a curve may have, so that a part of it is only roughly followed.
+    bool RanOutOfNodes() const { return myRanOutOfNodes; }
 
 private:
     double Allowance() const { return myPrecision + kSlack * myDistance; }
@@ -277,7 +288,8 @@ private:
                 to.uv += mySurface.WholePeriods(from.uv - to.uv);
 
             const double error = Error(from, to);
-            const bool canHalve = to.parameter - from.parameter > shortest && done.size() + pending.size() < maxNodes;
+            myRanOutOfNodes = myRanOutOfNodes || done.size() + pending.size() >= maxNodes;
+            const bool canHalve = to.parameter - from.parameter > shortest && !myRanOutOfNodes;
             if (!(error <= Allowance()) && canHalve) {
                 const double middle = (from.parameter + to.parameter) / 2;
                 pending.push_back(
@@ -310,6 +322,7 @@ private:
     double myNoise;          //!< how inexact the edge is known to be from its vertices
     double myDistance = 0.0; //!< the greatest distance between curve and surface so far
     double myError = 0.0;    //!< the greatest error of an accepted span
+    bool myRanOutOfNodes = false;
 };
 
 } // namespace
@@ -317,7 +330,21 @@ private:
 void AlgoFix_FitPCurve(AlgoFix_Coedge& coedge, const Adaptor3d_Curve& curve, const AlgoFix_Surface& surface,
                        AlgoFix_Projector& projector, const std::optional<gp_XY>& entryGuess, double precision)
 {
-    Fitter(coedge, curve, surface, projector, precision).Fit(entryGuess);
+    for (int attempt = 1;; ++attempt, precision *= kCoarsening) {
+        Fitter fitter(coedge, curve, surface, projector, precision);
+        fitter.Fit(entryGuess, true);
+        if (!fitter.RanOutOfNodes() || attempt == kMaxAttempts)
+            break;
+    }
+
+    // Where a surface closes or nearly closes, the entry may have been found on the wrong side.
+    const double length = curve.Value(coedge.Parameter(0.0)).Distance(curve.Value(coedge.Parameter(0.5)));
+    if (surface.IsElementary() || coedge.deviation <= std::max(kLostPerLength * length, kSuspicion * precision))
+        return;
+    AlgoFix_Coedge second = coedge;
+    Fitter(second, curve, surface, projector, precision).Fit({}, false);
+    if (kSuspicion * second.deviation < coedge.deviation)
+        coedge = std::move(second);
 }
 
 } // namespace orvek::internal

@@ -7,6 +7,7 @@
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_TrimmedCurve.hxx>
 
 #include <algorithm>
 #include <array>
@@ -91,18 +92,24 @@ Handle(Geom_BSplineSurface) MakePeriodic(const Handle(Geom_BSplineSurface) & sur
     return surface;
 }
 
+bool IsClosed(const Geom_BoundedCurve& curve, double tolerance)
+{
+    const gp_Pnt middle = curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2);
+    const double gap = curve.StartPoint().Distance(curve.EndPoint());
+    return gap <= tolerance && curve.StartPoint().Distance(middle) > gap * kClosureRatio;
+}
+
 Handle(Geom_Curve) MakePeriodic(const Handle(Geom_Curve) & curve, double tolerance)
 {
+    if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve))
+        return IsClosed(*trimmed, tolerance) ? MakePeriodic(trimmed->BasisCurve(), tolerance) : curve;
+
     const auto spline = Handle(Geom_BSplineCurve)::DownCast(curve);
-    if (!spline || spline->IsPeriodic() || spline->NbPoles() < 3)
+    if (!spline || spline->IsPeriodic() || spline->NbPoles() < 3 || !IsClosed(*spline, tolerance))
         return curve;
 
     const double first = spline->FirstParameter();
     const double length = spline->LastParameter() - first;
-    const double gap = spline->StartPoint().Distance(spline->EndPoint());
-    if (!(gap <= tolerance) || spline->StartPoint().Distance(spline->Value(first + length / 2)) <= gap * kClosureRatio)
-        return curve;
-
     const auto copy = Handle(Geom_BSplineCurve)::DownCast(spline->Copy());
     if (spline->Multiplicity(1) <= spline->Degree() || spline->Multiplicity(spline->NbKnots()) <= spline->Degree())
         copy->Segment(first, first + length);

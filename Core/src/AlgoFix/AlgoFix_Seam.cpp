@@ -4,7 +4,11 @@
 #include <AlgoFix/AlgoFix_SeamRoute.hpp>
 #include <AlgoFix/AlgoFix_Unrolling.hpp>
 
+#include <Adaptor3d_CurveOnSurface.hxx>
 #include <BRep_Builder.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
+#include <GeomConvert_ApproxCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_TrimmedCurve.hxx>
@@ -22,6 +26,17 @@ gp_XY Place(int axis, double along, double across)
     return axis == kAxisU ? gp_XY(along, across) : gp_XY(across, along);
 }
 
+//! An offset surface has no exact parameter lines, and its own approximations cover just the first period.
+Handle(Geom_Curve) Approximate(const Handle(Geom2d_Curve) & pcurve, const AlgoFix_Surface& surface, double first, double last)
+{
+    constexpr double kAccuracy = 1e-6;
+    constexpr int kMaxSegments = 100;
+    constexpr int kMaxDegree = 9;
+    const Handle(Adaptor3d_Curve) image = new Adaptor3d_CurveOnSurface(new Geom2dAdaptor_Curve(pcurve, first, last),
+                                                                       new GeomAdaptor_Surface(surface.Geometry()));
+    return GeomConvert_ApproxCurve(image, kAccuracy, GeomAbs_C1, kMaxSegments, kMaxDegree).Curve().get();
+}
+
 //! A new edge along which only the parameter `axis` changes, from first to last.
 AlgoFix_Coedge MakeIsoEdge(const AlgoFix_Surface& surface, int axis, double constant, double first, double last)
 {
@@ -36,7 +51,10 @@ AlgoFix_Coedge MakeIsoEdge(const AlgoFix_Surface& surface, int axis, double cons
 
     const gp_XY origin = Place(axis, 0.0, constant);
     coedge.pcurve = new Geom2d_Line(gp_Pnt2d(origin), gp_Dir2d(Place(axis, 1.0, 0.0)));
-    coedge.curve = axis == kAxisU ? surface.Geometry()->VIso(constant) : surface.Geometry()->UIso(constant);
+    if (surface.Adaptor().GetType() == GeomAbs_OffsetSurface)
+        coedge.curve = Approximate(coedge.pcurve, surface, first, last);
+    if (!coedge.curve)
+        coedge.curve = axis == kAxisU ? surface.Geometry()->VIso(constant) : surface.Geometry()->UIso(constant);
     if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(coedge.curve))
         coedge.curve = trimmed->BasisCurve();
     coedge.deviation =

@@ -3,6 +3,9 @@
 #include <AlgoFix/AlgoFix_PeriodicSurface.hpp>
 
 #include <Geom_ElementarySurface.hxx>
+#include <Geom_OffsetSurface.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
 #include <gp_Cone.hxx>
 #include <gp_Torus.hxx>
@@ -21,9 +24,15 @@ constexpr double kCollapseRatio = 1e3;
 constexpr double kTipRatio = 30.0;
 
 //! A trimmed periodic curve calls itself periodic, and so does the surface swept from it, without closing.
-double PeriodIfClosed(double period, double range)
+//! Returns the parameter that follows such a curve, or zero.
+int TrimmedProfileAxis(const Handle(Geom_Surface) & surface)
 {
-    return range >= period - Precision::PConfusion() ? period : 0.0;
+    if (const auto offset = Handle(Geom_OffsetSurface)::DownCast(surface))
+        return TrimmedProfileAxis(offset->BasisSurface());
+    const auto swept = Handle(Geom_SweptSurface)::DownCast(surface);
+    if (!swept || !swept->BasisCurve()->IsKind(STANDARD_TYPE(Geom_TrimmedCurve)))
+        return 0;
+    return swept->IsKind(STANDARD_TYPE(Geom_SurfaceOfRevolution)) ? kAxisV : kAxisU;
 }
 
 } // namespace
@@ -34,10 +43,11 @@ AlgoFix_Surface::AlgoFix_Surface(const Handle(Geom_Surface) & surface, const std
       myMin(myAdaptor.FirstUParameter(), myAdaptor.FirstVParameter()),
       myMax(myAdaptor.LastUParameter(), myAdaptor.LastVParameter())
 {
-    if (myAdaptor.IsUPeriodic())
-        myPeriod.SetX(PeriodIfClosed(myAdaptor.UPeriod(), myMax.X() - myMin.X()));
-    if (myAdaptor.IsVPeriodic())
-        myPeriod.SetY(PeriodIfClosed(myAdaptor.VPeriod(), myMax.Y() - myMin.Y()));
+    const int openAxis = TrimmedProfileAxis(Geometry());
+    if (myAdaptor.IsUPeriodic() && openAxis != kAxisU)
+        myPeriod.SetX(myAdaptor.UPeriod());
+    if (myAdaptor.IsVPeriodic() && openAxis != kAxisV)
+        myPeriod.SetY(myAdaptor.VPeriod());
     if (IsElementary())
         myFrame = static_cast<const Geom_ElementarySurface&>(*Geometry()).Position();
 
@@ -171,6 +181,16 @@ gp_XY AlgoFix_Surface::WholePeriods(const gp_XY& offset) const
         if (Period(axis) > 0.0)
             periods.SetCoord(axis, std::round(offset.Coord(axis) / Period(axis)) * Period(axis));
     return periods;
+}
+
+bool AlgoFix_Surface::IsNearDomain(const gp_XY& uv) const
+{
+    constexpr double kMargin = 0.01;
+    const auto isNear = [&](int axis) {
+        const double margin = kMargin * (Max(axis) - Min(axis));
+        return Period(axis) > 0.0 || (uv.Coord(axis) >= Min(axis) - margin && uv.Coord(axis) <= Max(axis) + margin);
+    };
+    return isNear(kAxisU) && isNear(kAxisV);
 }
 
 const AlgoFix_Pole* AlgoFix_Surface::Pole(int axis, bool isUpper) const

@@ -59,6 +59,9 @@ public:
     //! The whole periods nearest to the offset.
     gp_XY WholePeriods(const gp_XY& offset) const;
 
+    //! Whether the parameters are in the domain or just outside it.
+    bool IsNearDomain(const gp_XY& uv) const;
+
     const std::vector<AlgoFix_Pole>& Poles() const { return myPoles; }
 
     //! The pole at one end of a parameter's range, or null.

@@ -1,5 +1,8 @@
 #include <AlgoFix/AlgoFix_WireGaps.hpp>
 
+#include <AlgoFix/AlgoFix_Sewing.hpp>
+#include <AlgoFix/AlgoFix_Wires.hpp>
+
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
@@ -8,6 +11,7 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_MapOfOrientedShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -16,7 +20,6 @@
 #include <array>
 #include <cmath>
 #include <tuple>
-#include <unordered_map>
 
 namespace orvek::internal {
 namespace {
@@ -25,9 +28,6 @@ using namespace AlgoFix_Topology;
 
 //! A gap below this share of the wire's size is an inaccuracy; a wider one is a missing edge.
 constexpr double kGapPerSize = 1e-3;
-
-//! How many neighbours in a sorted list are looked at for a loose end's partner.
-constexpr std::size_t kWindow = 64;
 
 using VertexPair = std::array<TopoDS_Vertex, 2>;
 
@@ -54,16 +54,13 @@ double Distance(const VertexPair& pair)
     return BRep_Tool::Pnt(pair[0]).Distance(BRep_Tool::Pnt(pair[1]));
 }
 
-//! Pairs the loose ends, nearest first. Sorted along an oblique direction, near ends are near in the list too.
+//! Pairs the loose ends, nearest first.
 std::vector<VertexPair> PairUp(std::vector<TopoDS_Vertex> ends)
 {
-    const auto key = [](const TopoDS_Vertex& end) { return BRep_Tool::Pnt(end).XYZ() * gp_XYZ(0.81, 0.53, 0.25); };
-    std::stable_sort(ends.begin(), ends.end(),
-                     [&](const auto& one, const auto& other) { return key(one) < key(other); });
-
+    AlgoFix_Merger::SortByPlace(ends);
     std::vector<std::tuple<double, std::size_t, std::size_t>> candidates;
     for (std::size_t i = 0; i < ends.size(); ++i)
-        for (std::size_t j = i + 1; j < std::min(ends.size(), i + kWindow); ++j)
+        for (std::size_t j = i + 1; j < std::min(ends.size(), i + AlgoFix_Merger::kWindow); ++j)
             candidates.emplace_back(Distance({ends[i], ends[j]}), i, j);
     std::sort(candidates.begin(), candidates.end());
 
@@ -89,46 +86,6 @@ double Size(const TopoDS_Shape& wire)
     return std::sqrt(box.SquareExtent());
 }
 
-class VertexMerger
-{
-public:
-    void Merge(const VertexPair& pair)
-    {
-        const TopoDS_Vertex kept = Survivor(pair[0]);
-        const TopoDS_Vertex lost = Survivor(pair[1]);
-        if (kept.IsSame(lost))
-            return;
-        BRep_Builder().UpdateVertex(kept, 1.01 * Distance({kept, lost}) + BRep_Tool::Tolerance(lost));
-        mySuccessors.emplace(lost.TShape().get(), kept);
-    }
-
-    void Apply(const TopoDS_Shape& body, BRepTools_ReShape& history) const
-    {
-        TopTools_IndexedMapOfShape edges;
-        TopExp::MapShapes(body, TopAbs_EDGE, edges);
-        for (int index = 1; index <= edges.Extent(); ++index) {
-            AlgoFix_Shapes vertices = Children(edges(index));
-            for (TopoDS_Shape& vertex : vertices) {
-                const TopoDS_Vertex survivor = Survivor(TopoDS::Vertex(vertex));
-                Record(history, vertex, {survivor.Oriented(TopAbs_FORWARD)});
-                vertex = survivor.Oriented(vertex.Orientation());
-            }
-            SetChildren(edges(index), vertices);
-        }
-    }
-
-private:
-    TopoDS_Vertex Survivor(TopoDS_Vertex vertex) const
-    {
-        for (auto next = mySuccessors.find(vertex.TShape().get()); next != mySuccessors.end();
-             next = mySuccessors.find(vertex.TShape().get()))
-            vertex = next->second;
-        return vertex;
-    }
-
-    std::unordered_map<const TopoDS_TShape*, TopoDS_Vertex> mySuccessors;
-};
-
 TopoDS_Edge MakeBridge(const VertexPair& pair)
 {
     const gp_Pnt from = BRep_Tool::Pnt(pair[0]);
@@ -140,35 +97,95 @@ TopoDS_Edge MakeBridge(const VertexPair& pair)
     return edge;
 }
 
+//! The edge that a neighbour has across the gap, unless the wire has it too.
+TopoDS_Edge TakeNeighboursEdge(const VertexPair& gap, const TopTools_IndexedMapOfShape& own, AlgoFix_FreeEdges& free)
+{
+    AlgoFix_FreeEdges::Edges& edges = free.Between(gap[0], gap[1]);
+    const auto found = std::find_if(edges.begin(), edges.end(), [&](const TopoDS_Edge& edge) { return !own.Contains(edge); });
+    if (found == edges.end())
+        return {};
+    const TopoDS_Edge edge = *found;
+    edges.erase(found);
+    return edge;
+}
+
+//! Vertices of a wire that are one point: the ends of an edge without length, or copies of one vertex.
+void MergeCoincident(const TopoDS_Shape& wire, double tolerance, AlgoFix_Merger& merger)
+{
+    TopTools_IndexedMapOfShape distinct;
+    TopExp::MapShapes(wire, TopAbs_VERTEX, distinct);
+    std::vector<TopoDS_Vertex> vertices;
+    for (int index = 1; index <= distinct.Extent(); ++index)
+        vertices.push_back(TopoDS::Vertex(distinct(index)));
+    merger.MergeCoincident(std::move(vertices), std::min(tolerance, kGapPerSize * Size(wire)));
+
+    for (const TopoDS_Shape& child : Children(wire))
+        if (const TopoDS_Edge& edge = TopoDS::Edge(child); AlgoFix_IsPointLike(edge))
+            merger.MergeVertices(TopExp::FirstVertex(edge), TopExp::LastVertex(edge));
+}
+
+void MergeLooseEnds(const TopoDS_Shape& wire, double tolerance, AlgoFix_Merger& merger)
+{
+    const double widest = std::max({tolerance, kGapPerSize * Size(wire), Precision::Confusion()});
+    for (const VertexPair& pair : PairUp(LooseEnds(wire)))
+        if (Distance(pair) <= widest)
+            merger.MergeVertices(pair[0], pair[1]);
+}
+
+//! Returns whether it took a straight edge.
+bool FillGaps(const TopoDS_Shape& wire, AlgoFix_FreeEdges& free)
+{
+    TopTools_IndexedMapOfShape own;
+    TopExp::MapShapes(wire, TopAbs_EDGE, own);
+
+    bool isBridged = false;
+    AlgoFix_Shapes edges = Children(wire);
+    for (const VertexPair& pair : PairUp(LooseEnds(wire))) {
+        if (const TopoDS_Edge edge = TakeNeighboursEdge(pair, own, free); !edge.IsNull()) {
+            edges.push_back(edge);
+        } else if (Distance(pair) > Precision::Confusion()) {
+            edges.push_back(MakeBridge(pair));
+            isBridged = true;
+        }
+    }
+    SetChildren(wire, edges);
+    return isBridged;
+}
+
+//! A wire runs along an edge at most once in each direction.
+void DropRepeatedUses(const TopoDS_Shape& wire)
+{
+    TopTools_MapOfOrientedShape seen;
+    AlgoFix_Shapes edges = Children(wire);
+    std::erase_if(edges, [&](const TopoDS_Shape& edge) { return !seen.Add(edge); });
+    SetChildren(wire, edges);
+}
+
 } // namespace
 
 bool AlgoFix_CloseWireGaps(const TopoDS_Shape& body, const AlgoFix_Shapes& openFaces, double tolerance,
-                           BRepTools_ReShape& history)
+                           AlgoFix_Merger& merger)
 {
     AlgoFix_Shapes wires;
     for (const TopoDS_Shape& face : openFaces)
         for (TopExp_Explorer wire(face, TopAbs_WIRE); wire.More(); wire.Next())
             wires.push_back(wire.Current());
 
-    VertexMerger merger;
-    for (const TopoDS_Shape& wire : wires) {
-        const double widest = std::max({tolerance, kGapPerSize * Size(wire), Precision::Confusion()});
-        for (const VertexPair& pair : PairUp(LooseEnds(wire)))
-            if (Distance(pair) <= widest)
-                merger.Merge(pair);
-    }
-    merger.Apply(body, history);
+    for (const TopoDS_Shape& wire : wires)
+        MergeCoincident(wire, tolerance, merger);
+    merger.Apply(body);
 
-    bool isBridged = false;
     for (const TopoDS_Shape& wire : wires) {
-        AlgoFix_Shapes edges = Children(wire);
-        for (const VertexPair& pair : PairUp(LooseEnds(wire)))
-            if (Distance(pair) > Precision::Confusion()) {
-                edges.push_back(MakeBridge(pair));
-                isBridged = true;
-            }
-        SetChildren(wire, edges);
+        if (!LooseEnds(wire).empty())
+            DropRepeatedUses(wire);
+        MergeLooseEnds(wire, tolerance, merger);
     }
+    merger.Apply(body);
+
+    AlgoFix_FreeEdges free(body);
+    bool isBridged = false;
+    for (const TopoDS_Shape& wire : wires)
+        isBridged = FillGaps(wire, free) || isBridged;
     return isBridged;
 }
 

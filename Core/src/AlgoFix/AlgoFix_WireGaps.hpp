@@ -1,12 +1,12 @@
 #pragma once
 
-#include <AlgoFix/AlgoFix_Topology.hpp>
+#include <AlgoFix/AlgoFix_Merger.hpp>
 
 namespace orvek::internal {
 
 //! Closes the wires of the open faces in place. Loose ends that nearly meet get one vertex, in every edge of the body;
-//! others are joined by a straight edge. Returns whether such an edge was needed.
+//! others are joined by the edge that a neighbour has there, or else by a straight one. Returns whether it came to that.
 bool AlgoFix_CloseWireGaps(const TopoDS_Shape& body, const AlgoFix_Shapes& openFaces, double tolerance,
-                           BRepTools_ReShape& history);
+                           AlgoFix_Merger& merger);
 
 } // namespace orvek::internal

@@ -23,6 +23,14 @@ bool IsUsable(const gp_Pnt& point)
     return point.XYZ().SquareModulus() < kLargestValue * kLargestValue;
 }
 
+bool IsPointLike(const Geom_Curve& curve, double first, double last)
+{
+    constexpr double kShortest = 5e-7;
+    const gp_Pnt start = curve.Value(first);
+    const auto staysAt = [&](double fraction) { return start.Distance(curve.Value(std::lerp(first, last, fraction))) < kShortest; };
+    return staysAt(0.37) && staysAt(0.71) && staysAt(1.0);
+}
+
 //! Completes a coedge that has its edge and curve. False when the edge is damaged.
 bool ReadEnds(AlgoFix_Coedge& coedge)
 {
@@ -112,6 +120,12 @@ private:
     std::unordered_map<const TopoDS_TShape*, std::vector<std::size_t>> myAtVertex;
 };
 
+//! A closed edge that is listed twice leaves no loose end to give it away.
+bool Repeats(const AlgoFix_Coedge& coedge, const Coedges& before)
+{
+    return !before.empty() && before.back().edge.IsSame(coedge.edge) && before.back().reversed == coedge.reversed;
+}
+
 Coedges ReadWire(const TopoDS_Shape& wire, int index, AlgoFix_Wires& wires)
 {
     Coedges coedges;
@@ -126,10 +140,13 @@ Coedges ReadWire(const TopoDS_Shape& wire, int index, AlgoFix_Wires& wires)
             const TopoDS_Vertex vertex = TopExp::FirstVertex(coedge.edge);
             if (!vertex.IsNull() && IsUsable(BRep_Tool::Pnt(vertex)))
                 wires.loneVertices.push_back(vertex);
-        } else if (ReadEnds(coedge)) {
-            coedges.push_back(std::move(coedge));
-        } else {
+        } else if (!ReadEnds(coedge)) {
             wires.isDamaged = true;
+        } else if (IsPointLike(*coedge.curve, coedge.ends[0].parameter, coedge.ends[1].parameter)) {
+            wires.loneVertices.push_back(coedge.ends[0].vertex);
+            wires.isOpen = wires.isOpen || !coedge.ends[0].vertex.IsSame(coedge.ends[1].vertex);
+        } else if (!Repeats(coedge, coedges)) {
+            coedges.push_back(std::move(coedge));
         }
     }
     // A reversed wire lists its edges from last to first.
@@ -151,6 +168,14 @@ bool AddLoops(Coedges coedges, std::vector<AlgoFix_Loop>& loops)
 }
 
 } // namespace
+
+bool AlgoFix_IsPointLike(const TopoDS_Edge& edge)
+{
+    AlgoFix_Coedge coedge;
+    coedge.edge = edge;
+    coedge.curve = BRep_Tool::Curve(edge, coedge.ends[0].parameter, coedge.ends[1].parameter);
+    return coedge.curve && ReadEnds(coedge) && IsPointLike(*coedge.curve, coedge.ends[0].parameter, coedge.ends[1].parameter);
+}
 
 AlgoFix_Wires::AlgoFix_Wires(const TopoDS_Face& face)
 {

@@ -9,7 +9,7 @@ namespace orvek::internal {
 //! The wires of a face as loops whose coedges follow one another, still without p-curves.
 struct AlgoFix_Wires
 {
-    //! Reads the face, oriented forward, without changing it.
+    //! Reads the face without changing it.
     explicit AlgoFix_Wires(const TopoDS_Face& face);
 
     std::vector<AlgoFix_Loop> loops;
@@ -17,8 +17,11 @@ struct AlgoFix_Wires
     std::vector<gp_Pnt> probes;              //!< the middle of each edge
     double size = 0.0;                       //!< roughly how far the boundary is across
 
-    bool isOpen = false;    //!< some wire has loose ends
+    bool isOpen = false;    //!< some wire has loose ends, or two vertices that an edge without length joins
     bool isDamaged = false; //!< some edge has no vertices, or numbers that nothing can be computed with
 };
+
+//! Whether the edge has a curve and vertices, but no length to speak of. It bounds nothing, and counts as a vertex.
+bool AlgoFix_IsPointLike(const TopoDS_Edge& edge);
 
 } // namespace orvek::internal

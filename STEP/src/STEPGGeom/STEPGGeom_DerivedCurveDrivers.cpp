@@ -91,6 +91,9 @@ public:
         if (myBasis->IsPeriodic() && std::abs((to - from) / myBasis->Period() - 1) < kFactorRounding)
             to = std::min(to, from + myBasis->Period());
 
+        if (IsTrimmedByPoints())
+            ChooseEndsOfClosedCurve(from, to);
+
         if (std::abs(to - from) >= Precision::PConfusion())
             return new typename Space::TrimmedCurve(myBasis, from, to, myEntity->sense_agreement);
         Fail(myGenerator, myEntity, "Trim parameters are same");
@@ -98,6 +101,27 @@ public:
     }
 
 private:
+    bool IsTrimmedByPoints() const
+    {
+        const auto& select = FindTrimmingSelect(myEntity->trim_2, myEntity->master_representation);
+        return STEPSchema_As<STEPSchema_CartesianPoint>(select);
+    }
+
+    //! A point cannot tell the start of a closed curve from its end, nor a whole turn from none.
+    void ChooseEndsOfClosedCurve(double& from, double& to) const
+    {
+        if (myBasis->IsPeriodic()) {
+            if (std::abs(to - from) < Precision::PConfusion())
+                to = from + myBasis->Period();
+        } else if (myBasis->IsClosed()) {
+            const double first = myBasis->FirstParameter();
+            const double last = myBasis->LastParameter();
+            const double slack = 1e-6 * (last - first);
+            from = last - from < slack ? first : from;
+            to = to - first < slack ? last : to;
+        }
+    }
+
     bool GetParameter(const Base_Vector<STEPSchema_TrimmingSelect>& selects, int index, double& parameter) const
     {
         if (ReadSelect(FindTrimmingSelect(selects, myEntity->master_representation), parameter)) {

@@ -51,6 +51,22 @@ bool IsFlatExtrusion(const Geom_Surface& surface)
     return conic && conic->IsClosed() && conic->Axis().Direction().IsNormal(swept->Direction(), kFlatAngle);
 }
 
+struct Range
+{
+    double first = 0.0;
+    double last = 0.0;
+};
+
+//! Rounding puts bounds a little outside the domain, or makes a full turn wrap round into a sliver.
+Range Fit(const Range& range, const Range& domain, bool isPeriodic)
+{
+    constexpr double kRounding = 1e-4;
+    const double length = domain.last - domain.first;
+    if (!isPeriodic)
+        return {std::clamp(range.first, domain.first, domain.last), std::clamp(range.last, domain.first, domain.last)};
+    return std::abs(range.last - range.first - length) < kRounding * length ? Range{range.first, range.first + length} : range;
+}
+
 //! The result for a surface that has the parameters of its basis.
 Handle(BaseGGeom_Surface)
     MakeResultLike(const BaseGGeom_Surface& basis, const Handle(Geom_Surface) & surface, bool ignorePCurves = false)
@@ -172,9 +188,13 @@ void STEPGGeom_RectangularTrimmedSurfaceDriver::Convert(const STEPG_Ref<STEPSche
     // A basis that is mirrored is so in V.
     const bool uAscends = entity->usense;
     const bool vAscends = entity->vsense != basis->Transformation().IsNegative();
-    const Handle(Geom_Surface) trimmed = new Geom_RectangularTrimmedSurface(
-        basis->Surface(), (uAscends ? start : end).X(), (uAscends ? end : start).X(), (vAscends ? start : end).Y(),
-        (vAscends ? end : start).Y(), entity->usense, entity->vsense);
+    const Geom_Surface& whole = *basis->Surface();
+    Range uDomain, vDomain;
+    whole.Bounds(uDomain.first, uDomain.last, vDomain.first, vDomain.last);
+    const Range u = Fit({(uAscends ? start : end).X(), (uAscends ? end : start).X()}, uDomain, whole.IsUPeriodic());
+    const Range v = Fit({(vAscends ? start : end).Y(), (vAscends ? end : start).Y()}, vDomain, whole.IsVPeriodic());
+    const Handle(Geom_Surface) trimmed = new Geom_RectangularTrimmedSurface(basis->Surface(), u.first, u.last, v.first,
+                                                                            v.last, entity->usense, entity->vsense);
     result = MakeResultLike(*basis, trimmed);
 }
 

@@ -25,9 +25,28 @@
 namespace orvek::internal {
 namespace {
 
+constexpr double kMinLength = 1e-6;
+
+//! The curve that an edge runs along, and whether it runs the same way.
+struct Carrier
+{
+    STEPSchema_Curve* curve;
+    bool sameSense;
+};
+
+//! The vertices trim an edge's curve, so a TRIMMED_CURVE adds nothing but its sense. Its own trims cannot tell which
+//! end of a closed curve is meant, and often miss the curve by more than the file admits.
+Carrier CarrierOf(const STEPSchema_EdgeCurve& edge)
+{
+    const auto* holder = STEPSchema_As<STEPSchema_SurfaceCurve>(edge.edge_geometry);
+    const auto* trimmed = STEPSchema_As<STEPSchema_TrimmedCurve>(holder ? holder->curve_3d : edge.edge_geometry);
+    if (!trimmed || !trimmed->basis_curve)
+        return {edge.edge_geometry.get(), edge.same_sense};
+    return {trimmed->basis_curve.get(), edge.same_sense == trimmed->sense_agreement};
+}
+
 bool IsExtremelySmall(const Handle(Geom_Curve) & curve)
 {
-    constexpr double kMinLength = 1e-6;
     const auto* bounded = dynamic_cast<const Geom_BoundedCurve*>(curve.get());
     // The chord settles it for nearly every curve, without an integration.
     return bounded && bounded->StartPoint().Distance(bounded->EndPoint()) < kMinLength &&
@@ -123,7 +142,8 @@ void STEPGTopo_EdgeCurveDriver::Convert(const STEPG_Ref<STEPSchema_EdgeCurve>& e
         return Fail(context, entity, kInvalidData);
 
     Base_GeneratorV2& generator = context.Generator();
-    const auto curve = STEPG_Helper::PasteEntity<BaseGGeom_Curve>(generator, entity->edge_geometry);
+    const Carrier carrier = CarrierOf(*entity);
+    const auto curve = STEPG_Helper::PasteEntity<BaseGGeom_Curve>(generator, carrier.curve);
     if (!curve)
         return Fail(context, entity, "Failed to translate edge geometry");
     if (IsExtremelySmall(curve->Curve()))
@@ -139,10 +159,21 @@ void STEPGTopo_EdgeCurveDriver::Convert(const STEPG_Ref<STEPSchema_EdgeCurve>& e
         vertices[i] = TopoDS::Vertex(vertex);
     }
 
-    const TopoDS_Edge edge = Algo_Edge::MakeEdge(curve->Take(), vertices, !entity->same_sense);
+    const TopoDS_Edge edge = Algo_Edge::MakeEdge(curve->Take(), vertices, !carrier.sameSense);
     if (edge.IsNull())
         return Fail(context, entity, "Failed to project vertices on curve");
     result = STEPGTopo_Helper::MakeResult(edge);
+}
+
+bool STEPGTopo_EdgeCurveDriver::IsPointLike(const STEPSchema_EdgeCurve& edge, Base_GeneratorV2& generator)
+{
+    STEPSchema_Curve* carrier = CarrierOf(edge).curve;
+    const auto* holder = STEPSchema_As<STEPSchema_SurfaceCurve>(carrier);
+    if (const auto* circle = STEPSchema_As<STEPSchema_Circle>(holder ? holder->curve_3d.get() : carrier))
+        return std::abs(circle->radius) * generator.UnitCoef() < kMinLength;
+
+    const auto curve = STEPG_Helper::PasteEntity<BaseGGeom_Curve>(generator, carrier);
+    return curve && IsExtremelySmall(curve->Curve());
 }
 
 void STEPGTopo_OrientedEdgeDriver::Convert(const STEPG_Ref<STEPSchema_OrientedEdge>& entity, STEPG_Result& result,
@@ -168,16 +199,10 @@ void STEPGTopo_VertexLoopDriver::Convert(const STEPG_Ref<STEPSchema_VertexLoop>&
         return Fail(context, entity, "Failed to translate vertex");
 
     const BRep_Builder builder;
-    TopoDS_Edge edge;
-    builder.MakeEdge(edge);
-    Algo_Shape::Add(edge, vertex.Oriented(TopAbs_FORWARD));
-    Algo_Shape::Add(edge, vertex.Oriented(TopAbs_REVERSED));
-    builder.Degenerated(edge, true);
-
     TopoDS_Wire wire;
     builder.MakeWire(wire);
     wire.Closed(true);
-    builder.Add(wire, edge);
+    builder.Add(wire, STEPGTopo_Helper::MakePointEdge(vertex));
     result = STEPGTopo_Helper::MakeResult(wire);
 }
 

@@ -16,6 +16,9 @@ struct STEPGTopo_EdgeCurveDriver
 {
     static void Convert(const STEPG_Ref<STEPSchema_EdgeCurve>& entity, STEPG_Result& result,
                         Base_GDriverContext& context);
+
+    //! Whether the edge's curve has no extent. Such an edge does not convert, but its loop can do without it.
+    static bool IsPointLike(const STEPSchema_EdgeCurve& edge, Base_GeneratorV2& generator);
 };
 
 //! Under an STEPGTopo_FaceSurfaceDriverContext the edge also gets the file's p-curve on that face.

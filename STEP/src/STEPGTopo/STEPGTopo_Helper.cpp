@@ -63,6 +63,17 @@ TopoDS_Shape STEPGTopo_Helper::ShapeFromResult(const STEPG_Result& result)
     return edge;
 }
 
+TopoDS_Edge STEPGTopo_Helper::MakePointEdge(const TopoDS_Shape& vertex)
+{
+    const BRep_Builder builder;
+    TopoDS_Edge edge;
+    builder.MakeEdge(edge);
+    Algo_Shape::Add(edge, vertex.Oriented(TopAbs_FORWARD));
+    Algo_Shape::Add(edge, vertex.Oriented(TopAbs_REVERSED));
+    builder.Degenerated(edge, true);
+    return edge;
+}
+
 TopoDS_Face STEPGTopo_Helper::MakeFace(const Handle(Geom_Surface) & surface, bool natural, Base_GeneratorV2& generator,
                                        const Base_GeneratorV2::Entity& entity)
 {

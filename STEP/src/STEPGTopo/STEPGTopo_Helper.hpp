@@ -5,6 +5,7 @@
 
 #include <TopoDS_Builder.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_HShape.hxx>
 
@@ -51,6 +52,9 @@ public:
 
     //! The shape that a result stands for: its own, or a new one for a point, a bounded curve or a bounded surface.
     static TopoDS_Shape ShapeFromResult(const STEPG_Result& result);
+
+    //! A degenerated edge without a curve.
+    static TopoDS_Edge MakePointEdge(const TopoDS_Shape& vertex);
 
     //! A face within the surface's own bounds, if asked for and possible, else one without wires. Null when a failure
     //! was attached to the entity.

@@ -2,6 +2,7 @@
 
 #include <Algo/Algo_Edge.hpp>
 #include <BaseGGeom/BaseGGeom_PCurve.hpp>
+#include <STEPGTopo/STEPGTopo_EdgeDrivers.hpp>
 #include <STEPGTopo/STEPGTopo_Helper.hpp>
 
 #include <ShapeExtend_WireData.hxx>
@@ -20,6 +21,18 @@ TopoDS_Wire MakeWire()
     TopoDS_Wire wire;
     TopoDS_Builder().MakeWire(wire);
     return wire;
+}
+
+//! An edge without extent, which some systems put at a pole or leave at a corner, must not cost its faces.
+TopoDS_Shape PasteEdgeOrPoint(const STEPG_Ref<STEPSchema_OrientedEdge>& use, Base_GDriverContext& context)
+{
+    const TopoDS_Shape shape = STEPGTopo_Helper::PasteWithContext(context, use);
+    const auto* edge = shape.IsNull() && use ? STEPSchema_As<STEPSchema_EdgeCurve>(use->edge_element) : nullptr;
+    if (!edge || !STEPGTopo_EdgeCurveDriver::IsPointLike(*edge, context.Generator()))
+        return shape;
+
+    const TopoDS_Shape vertex = STEPGTopo_Helper::PasteShape(context.Generator(), edge->edge_start);
+    return vertex.IsNull() ? vertex : STEPGTopo_Helper::MakePointEdge(vertex);
 }
 
 //! The edges of a segment's shape in the order in which the segment runs through them.
@@ -70,7 +83,15 @@ void STEPGTopo_PathDriver::Convert(const STEPG_Ref<STEPSchema_Path>& entity, STE
                                    Base_GDriverContext& context)
 {
     TopoDS_Wire wire = MakeWire();
-    if (!STEPGTopo_Helper::AddAllConverted(entity->edge_list, wire, context))
+    bool isComplete = !entity->edge_list.empty();
+    for (const auto& use : entity->edge_list) {
+        const TopoDS_Shape edge = PasteEdgeOrPoint(use, context);
+        if (edge.IsNull())
+            isComplete = false;
+        else
+            Algo_Shape::Add(wire, edge);
+    }
+    if (!isComplete)
         return Fail(context, entity, "No edges converted");
 
     result = STEPGTopo_Helper::MakeResult(wire);

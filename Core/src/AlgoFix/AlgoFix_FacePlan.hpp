@@ -24,9 +24,9 @@ struct AlgoFix_FacePlan
     std::vector<AlgoFix_VertexTolerance> vertexTolerances;
 
     bool takesMostOfSurface = false; //!< half or more of a surface that encloses a space
-    bool isUnsound = false;    //!< the loops bound no part of the surface, and are kept as they are
-    bool hasStrayEdge = false; //!< some edge lies far from the surface
-    bool mayLoseEdges = true;  //!< not every edge of the face is known to be in the regions
+    bool isUnsound = false;          //!< the loops bound no part of the surface, and are kept as they are
+    bool hasStrayEdge = false;       //!< some edge lies far from the surface
+    bool mayLoseEdges = true;        //!< not every edge of the face is known to be in the regions
 };
 
 //! \param face oriented forward; or reversed, to take its wires the other way round.

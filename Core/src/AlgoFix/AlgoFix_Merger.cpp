@@ -68,7 +68,9 @@ void AlgoFix_Merger::RecordIn(BRepTools_ReShape& history) const
 
 void AlgoFix_Merger::SortByPlace(std::vector<TopoDS_Vertex>& vertices)
 {
-    const auto key = [](const TopoDS_Vertex& vertex) { return BRep_Tool::Pnt(vertex).XYZ() * gp_XYZ(0.8137, 0.5291, 0.2467); };
+    const auto key = [](const TopoDS_Vertex& vertex) {
+        return BRep_Tool::Pnt(vertex).XYZ() * gp_XYZ(0.8137, 0.5291, 0.2467);
+    };
     std::stable_sort(vertices.begin(), vertices.end(),
                      [&](const auto& one, const auto& other) { return key(one) < key(other); });
 }

@@ -7,10 +7,10 @@
 #include <Adaptor3d_CurveOnSurface.hxx>
 #include <BRep_Builder.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
-#include <GeomConvert_ApproxCurve.hxx>
-#include <Geom_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <GeomAdaptor_Curve.hxx>
+#include <GeomConvert_ApproxCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_TrimmedCurve.hxx>
 
 #include <algorithm>
@@ -27,7 +27,8 @@ gp_XY Place(int axis, double along, double across)
 }
 
 //! An offset surface has no exact parameter lines, and its own approximations cover just the first period.
-Handle(Geom_Curve) Approximate(const Handle(Geom2d_Curve) & pcurve, const AlgoFix_Surface& surface, double first, double last)
+Handle(Geom_Curve)
+    Approximate(const Handle(Geom2d_Curve) & pcurve, const AlgoFix_Surface& surface, double first, double last)
 {
     constexpr double kAccuracy = 1e-6;
     constexpr int kMaxSegments = 100;

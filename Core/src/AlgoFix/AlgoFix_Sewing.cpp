@@ -103,7 +103,8 @@ AlgoFix_FreeEdges::AlgoFix_FreeEdges(const TopoDS_Shape& shape)
         double first, last;
         TopoDS_Vertex start, end;
         TopExp::Vertices(edge, start, end);
-        if (uses[edge.TShape().get()] > 1 || !BRep_Tool::Curve(edge, first, last) || !(first < last) || start.IsNull() || end.IsNull())
+        if (uses[edge.TShape().get()] > 1 || !BRep_Tool::Curve(edge, first, last) || !(first < last) ||
+            start.IsNull() || end.IsNull())
             continue;
         myEdges.push_back(edge);
         Between(start, end).push_back(edge);

@@ -101,7 +101,8 @@ TopoDS_Edge MakeBridge(const VertexPair& pair)
 TopoDS_Edge TakeNeighboursEdge(const VertexPair& gap, const TopTools_IndexedMapOfShape& own, AlgoFix_FreeEdges& free)
 {
     AlgoFix_FreeEdges::Edges& edges = free.Between(gap[0], gap[1]);
-    const auto found = std::find_if(edges.begin(), edges.end(), [&](const TopoDS_Edge& edge) { return !own.Contains(edge); });
+    const auto found =
+        std::find_if(edges.begin(), edges.end(), [&](const TopoDS_Edge& edge) { return !own.Contains(edge); });
     if (found == edges.end())
         return {};
     const TopoDS_Edge edge = *found;

@@ -27,7 +27,9 @@ bool IsPointLike(const Geom_Curve& curve, double first, double last)
 {
     constexpr double kShortest = 5e-7;
     const gp_Pnt start = curve.Value(first);
-    const auto staysAt = [&](double fraction) { return start.Distance(curve.Value(std::lerp(first, last, fraction))) < kShortest; };
+    const auto staysAt = [&](double fraction) {
+        return start.Distance(curve.Value(std::lerp(first, last, fraction))) < kShortest;
+    };
     return staysAt(0.37) && staysAt(0.71) && staysAt(1.0);
 }
 
@@ -174,7 +176,8 @@ bool AlgoFix_IsPointLike(const TopoDS_Edge& edge)
     AlgoFix_Coedge coedge;
     coedge.edge = edge;
     coedge.curve = BRep_Tool::Curve(edge, coedge.ends[0].parameter, coedge.ends[1].parameter);
-    return coedge.curve && ReadEnds(coedge) && IsPointLike(*coedge.curve, coedge.ends[0].parameter, coedge.ends[1].parameter);
+    return coedge.curve && ReadEnds(coedge) &&
+           IsPointLike(*coedge.curve, coedge.ends[0].parameter, coedge.ends[1].parameter);
 }
 
 AlgoFix_Wires::AlgoFix_Wires(const TopoDS_Face& face)

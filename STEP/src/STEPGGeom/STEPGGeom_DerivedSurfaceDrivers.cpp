@@ -64,7 +64,8 @@ Range Fit(const Range& range, const Range& domain, bool isPeriodic)
     const double length = domain.last - domain.first;
     if (!isPeriodic)
         return {std::clamp(range.first, domain.first, domain.last), std::clamp(range.last, domain.first, domain.last)};
-    return std::abs(range.last - range.first - length) < kRounding * length ? Range{range.first, range.first + length} : range;
+    return std::abs(range.last - range.first - length) < kRounding * length ? Range{range.first, range.first + length}
+                                                                            : range;
 }
 
 //! The result for a surface that has the parameters of its basis.

@@ -2,7 +2,8 @@
 
 namespace orvek::internal::STEPModelWG {
 
-MeasureUnits::MeasureUnits(const AttributeAnalyzer& attributes, bool areAngles, const STEPModelWG_ProductContext& product)
+MeasureUnits::MeasureUnits(const AttributeAnalyzer& attributes, bool areAngles,
+                           const STEPModelWG_ProductContext& product)
     : myAreAngles(areAngles), myUnit(product.units.length)
 {
     if (areAngles) {

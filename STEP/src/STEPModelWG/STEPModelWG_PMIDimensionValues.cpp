@@ -29,10 +29,9 @@ auto CreatePlusMinus(const STEPSchema_ToleranceMethodDefinition& range,
 
 STEPModelWG_PMIDimensionValues::STEPModelWG_PMIDimensionValues(const ModelData_PMIDimensionComponent& component,
                                                                const STEPModelWG_ProductContext& product)
-    : myComponent(component),
-      myAttributes(component),
+    : myComponent(component), myAttributes(component),
       myUnits(myAttributes, component.TypeOfDimension() == ModelData_PMIDimensionComponent::DimensionType::Angle,
-                   product)
+              product)
 {
 }
 

@@ -158,7 +158,7 @@ Converter::DatumSystem Converter::ConvertDatumSystem() const
 
 // Empty when the attribute leads to no datum.
 std::optional<Converter::Reference> Converter::ConvertDatumReference(const ModelData_PMISemanticAttribute& attribute,
-                                                                int depth) const
+                                                                     int depth) const
 {
     if (const auto datum = attribute.As<ModelData_PMIDatumRefAttribute>(); !datum.IsNull())
         return Reference{myContext.FindOrCreateDatum(datum.TargetLabel()), {}};
@@ -173,8 +173,8 @@ std::optional<Converter::Reference> Converter::ConvertDatumReference(const Model
 }
 
 // A common datum has at least two members, so a single one takes the place of its compartment.
-std::optional<Converter::Reference> Converter::ConvertCompartmentBase(const ModelData_PMIDatumRefCompartmentAttribute& compartment,
-                                                           int depth) const
+std::optional<Converter::Reference>
+Converter::ConvertCompartmentBase(const ModelData_PMIDatumRefCompartmentAttribute& compartment, int depth) const
 {
     std::vector<Reference> members;
     for (std::size_t i = 0; i < compartment.NumberOfReferences(); ++i)

@@ -13,7 +13,8 @@ class STEPModelWG_PMIToleranceConverter
 public:
     STEPModelWG_PMIToleranceConverter(const ModelData_PMIGeometricToleranceComponent& component,
                                       STEPModelWG_PMISemanticContext& context)
-        : myComponent(component), myAttributes(component), myUnits(myAttributes, false, context.product), myContext(context)
+        : myComponent(component), myAttributes(component), myUnits(myAttributes, false, context.product),
+          myContext(context)
     {
     }
 
@@ -39,7 +40,8 @@ private:
     void ConvertToleranceModifiers(STEPModelWG_Entities& partials) const;
     DatumSystem ConvertDatumSystem() const;
     std::optional<Reference> ConvertDatumReference(const ModelData_PMISemanticAttribute& attribute, int depth) const;
-    std::optional<Reference> ConvertCompartmentBase(const ModelData_PMIDatumRefCompartmentAttribute& compartment, int depth) const;
+    std::optional<Reference> ConvertCompartmentBase(const ModelData_PMIDatumRefCompartmentAttribute& compartment,
+                                                    int depth) const;
     void AddModifier(const ModelData_PMISemanticAttribute& attribute, Modifiers& modifiers) const;
     template <class T>
     boost::intrusive_ptr<T> CreateReference(const Reference& reference) const;

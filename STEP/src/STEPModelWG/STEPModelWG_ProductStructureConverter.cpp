@@ -84,7 +84,7 @@ bool Converter::MapParts(const ModelG_WriterHelper::PartList& parts)
 }
 
 Converter::ProductShape Converter::MapPart(const ModelData_Part& part, const Base_UTF16String& path,
-                                                const Base_ProgressStatus& status) const
+                                           const Base_ProgressStatus& status) const
 {
     const auto context = Base_MakeShared<STEPModelWG_PartConverterContext>(
         myContexts.GeometricContext, myContexts.UnitContext, path, myParameters, myInfo);

@@ -48,7 +48,7 @@ private:
     };
 
     ProductShape MapPart(const ModelData_Part& part, const Base_UTF16String& path,
-                              const Base_ProgressStatus& status) const;
+                         const Base_ProgressStatus& status) const;
     Product CreateProduct(const ModelData_SceneGraphElement& element, const ProductShape& shape,
                           const Base_UTF16String& defaultName) const;
     STEPModelWG_Entities DescribeProduct(const ModelData_SceneGraphElement& element, const ProductShape& shape) const;

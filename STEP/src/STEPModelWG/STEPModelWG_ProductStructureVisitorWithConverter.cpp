@@ -96,7 +96,8 @@ bool Visitor::VisitEnter(const ModelData_Assembly& assembly)
     Product& product = myProducts[assembly];
     const bool isFirstVisit = !product.result;
     if (isFirstVisit)
-        product.result = myConverter.Map(assembly, myCurrentInstance ? myCurrentInstance->UsageOccurrence->name : Base_String());
+        product.result =
+            myConverter.Map(assembly, myCurrentInstance ? myCurrentInstance->UsageOccurrence->name : Base_String());
     EnterProduct(product);
     myAssemblyStack.push_back(&product);
     return isFirstVisit;

@@ -213,9 +213,10 @@ TEST(ExternalFiles, EachFileThatUsesAProductHoldsItsStubOnce)
 TEST(ExternalFiles, AStubHasTheRecordsThatOtherSystemsLookFor)
 {
     const Written written(ModelOf({AssemblyOf("Kit", {Cube("Pin")})}), InMode(Parameters::ExternalParts));
-    for (const char* record : {"=IDENTIFICATION_ROLE('external document id and location',$)",
-                               "=EXTERNAL_SOURCE(IDENTIFIER(''))", "=PROPERTY_DEFINITION('document property',$,#",
-                               "=REPRESENTATION('document format',(#", "=REPRESENTATION_CONTEXT('','document parameters')"})
+    for (const char* record :
+         {"=IDENTIFICATION_ROLE('external document id and location',$)", "=EXTERNAL_SOURCE(IDENTIFIER(''))",
+          "=PROPERTY_DEFINITION('document property',$,#", "=REPRESENTATION('document format',(#",
+          "=REPRESENTATION_CONTEXT('','document parameters')"})
         EXPECT_EQ(written.Count(record), 1u) << record;
 }
 
@@ -326,11 +327,11 @@ TEST(Writer, GivesTheSameBytesSerialOrParallel)
 TEST(Contexts, FrameEveryProduct)
 {
     const Written written(ModelOf({Cube("Pin")}));
-    for (const char* record : {"=APPLICATION_CONTEXT('core data for automotive mechanical design processes')",
-                               ",'mechanical')", "=PRODUCT_DEFINITION_CONTEXT('part definition',#",
-                               "=PRODUCT_DEFINITION('design',$,#", ",'','maximum tolerance')",
-                               "=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.))",
-                               "=(NAMED_UNIT(*)SI_UNIT($,.STERADIAN.)SOLID_ANGLE_UNIT())"})
+    for (const char* record :
+         {"=APPLICATION_CONTEXT('core data for automotive mechanical design processes')", ",'mechanical')",
+          "=PRODUCT_DEFINITION_CONTEXT('part definition',#", "=PRODUCT_DEFINITION('design',$,#",
+          ",'','maximum tolerance')", "=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.))",
+          "=(NAMED_UNIT(*)SI_UNIT($,.STERADIAN.)SOLID_ANGLE_UNIT())"})
         EXPECT_EQ(written.Count(record), 1u) << record;
 
     EXPECT_EQ(Records(STEPModelWG_Contexts::CreateParametricContext()),

@@ -132,6 +132,31 @@ TEST(Records, FollowTheLayoutsOfTheStandard)
         {1, "#1=DRAUGHTING_PRE_DEFINED_COLOUR('red');"},
         {1, "#1=SIMPLE_NUMERIC_EXPRESSION();"},
 
+        // Representations, placements, curves and surfaces whose kinds of attribute alternate.
+        {1, "#1=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT((#3))"
+            "GLOBAL_UNIT_ASSIGNED_CONTEXT((#2))REPRESENTATION_CONTEXT('ID','3D'));"
+            "#2=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));"
+            "#3=UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(1.E-07),#2,'distance_accuracy_value','');"},
+        {1, "#1=MAPPED_ITEM('m',#4,#5);#2=AXIS2_PLACEMENT_3D('',$,$,$);#3=SHAPE_REPRESENTATION('',(#2),$);"
+            "#4=REPRESENTATION_MAP(#2,#3);#5=AXIS2_PLACEMENT_3D('',$,$,$);"},
+        {7, "#1=SHAPE_REPRESENTATION('a',(),$);#2=SHAPE_REPRESENTATION('b',(),$);"
+            "#3=(REPRESENTATION_RELATIONSHIP('r',$,#1,#2)REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(#6)"
+            "SHAPE_REPRESENTATION_RELATIONSHIP());#4=AXIS2_PLACEMENT_3D('',$,$,$);#5=AXIS2_PLACEMENT_3D('',$,$,$);"
+            "#6=ITEM_DEFINED_TRANSFORMATION('t',$,#4,#5);#7=CONTEXT_DEPENDENT_SHAPE_REPRESENTATION(#3,$);"},
+        {1, "#1=CAMERA_MODEL_D3('c',#2,#4);#2=AXIS2_PLACEMENT_3D('',#3,$,$);#3=CARTESIAN_POINT('',(0.,0.,1.));"
+            "#4=VIEW_VOLUME(.PARALLEL.,#5,1.,2.,.T.,3.,.F.,.T.,#6);#5=CARTESIAN_POINT('',(0.,0.,5.));"
+            "#6=PLANAR_BOX('w',4.,5.,#2);"},
+        {1, "#1=SEAM_CURVE('s',#2,(#3,#6),.PCURVE_S1.);#2=LINE('',$,$);#3=PCURVE('',#4,#5);#4=PLANE('',$);"
+            "#5=DEFINITIONAL_REPRESENTATION('',(),$);#6=PCURVE('',#4,$);"},
+        {1, "#1=COMPOSITE_CURVE('cc',(#2),.F.);#2=COMPOSITE_CURVE_SEGMENT(.CONT_SAME_GRADIENT.,.T.,#3);"
+            "#3=OFFSET_CURVE_3D('',#4,-1.5,.U.,#5);#4=POLYLINE('',());#5=DIRECTION('',(1.,0.,0.));"},
+        {1, "#1=RECTANGULAR_TRIMMED_SURFACE('r',#2,0.,1.,-2.,2.,.T.,.F.);#2=SURFACE_OF_REVOLUTION('',#3,#5);"
+            "#3=ELLIPSE('',#4,2.,1.);#4=AXIS2_PLACEMENT_2D('',$,$);#5=AXIS1_PLACEMENT('',$,$);"},
+        {1, "#1=OFFSET_SURFACE('o',#2,-0.5,.F.);#2=SURFACE_OF_LINEAR_EXTRUSION('',#3,#4);"
+            "#3=HYPERBOLA('',$,1.,2.);#4=VECTOR('',$,3.);"},
+        {1, "#1=CURVE_BOUNDED_SURFACE('',#2,(#3),.T.);#2=DEGENERATE_TOROIDAL_SURFACE('',$,10.,12.,.T.);"
+            "#3=OUTER_BOUNDARY_CURVE('',(),.U.);"},
+
         // Lists of lists, gaps in lists and typed values.
         {1, "#1=B_SPLINE_SURFACE_WITH_KNOTS('',1,2,((#2,$),()),.RULED_SURF.,.F.,.T.,.U.,(2,2),(3),(0.,1.),(0.5),"
             ".UNSPECIFIED.);#2=CARTESIAN_POINT('',());"},

@@ -75,6 +75,7 @@ TEST(Visiting, GoesThroughSupertypesAndThenReferences)
                   point + ")");
     EXPECT_EQ(Trace(*vertex, false), "VertexPoint(" + point + ")");
     EXPECT_EQ(Trace(*vertex, true, "VertexPoint"), "VertexPoint()");
+    EXPECT_EQ(Trace(*vertex, true, "Vertex"), "VertexPoint(Vertex()GeometricRepresentationItem()" + point + ")");
 }
 
 TEST(Visiting, ReachesIntoOptionalsListsSelectsAndTypedValues)

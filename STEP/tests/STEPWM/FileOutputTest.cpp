@@ -88,8 +88,10 @@ TEST(FileOutput, NamesAP242AndTheRecommendedPracticesByDefault)
 {
     const std::string file = Print(*Number({}));
     for (const char* expected : {
-             "FILE_DESCRIPTION(('CAx-IF Rec.Pracs.---Model Styling and Organization---1.5---2016-08-15','CAx-IF",
-             "---External References---2.1---2005-01-19'),'2;1');",
+             "FILE_DESCRIPTION(('CAx-IF Rec.Pracs.---Model Styling and Organization---1.5---2016-08-15',"
+             "'CAx-IF Rec.Pracs.---Geometric and Assembly Validation Properties---4.4---2016-08-17',"
+             "'CAx-IF Rec.Pracs.---User Defined Attributes---1.5---2016-08-15',"
+             "'CAx-IF Rec.Pracs.---External References---2.1---2005-01-19'),'2;1');",
              "FILE_SCHEMA(('AP242_MANAGED_MODEL_BASED_3D_ENGINEERING_MIM_LF { 1 0 10303 442 1 1 4 }'));",
              "DATA;\nENDSEC;",
          })

@@ -156,6 +156,11 @@ TEST(Records, FollowTheLayoutsOfTheStandard)
             "#3=HYPERBOLA('',$,1.,2.);#4=VECTOR('',$,3.);"},
         {1, "#1=CURVE_BOUNDED_SURFACE('',#2,(#3),.T.);#2=DEGENERATE_TOROIDAL_SURFACE('',$,10.,12.,.T.);"
             "#3=OUTER_BOUNDARY_CURVE('',(),.U.);"},
+        // Stages of more than one level.
+        {3, "#1=LENGTH_MEASURE_WITH_UNIT(LENGTH_MEASURE(0.1),$);#2=SHAPE_ASPECT('',$,$,.F.);"
+            "#3=GEOMETRIC_TOLERANCE_WITH_DEFINED_AREA_UNIT('t','',#1,#2,#1,.SQUARE.,$);"},
+        {1, "#1=TOLERANCE_ZONE('z',$,$,.T.,(#2),#3);#2=FLATNESS_TOLERANCE('f',$,$,$);#3=TOLERANCE_ZONE_FORM('c');"},
+        {1, "#1=DRAUGHTING_CALLOUT('c',(#2));#2=ANNOTATION_CURVE_OCCURRENCE('',(),$);"},
 
         // Lists of lists, gaps in lists and typed values.
         {1, "#1=B_SPLINE_SURFACE_WITH_KNOTS('',1,2,((#2,$),()),.RULED_SURF.,.F.,.T.,.U.,(2,2),(3),(0.,1.),(0.5),"

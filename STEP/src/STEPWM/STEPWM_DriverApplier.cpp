@@ -5,6 +5,8 @@
 #include <STEPSchema/STEPSchema_Reflection.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace orvek::internal {
 
@@ -14,6 +16,15 @@ namespace {
 bool LeavesDimensionsToBeDerived(const STEPSchema_NamedUnit& unit)
 {
     return !unit.dimensions && STEPSchema_Partial<STEPSchema_ConversionBasedUnit>(unit);
+}
+
+//! An integer literal redeclares its value as an INTEGER, which Part 21 writes without a decimal point. A value that
+//! is no whole number, as a damaged file may hold, stays a real rather than lose its fraction.
+bool IsWrittenAsInteger(const STEPSchema_LiteralNumber& literal)
+{
+    const double value = literal.the_value;
+    return STEPSchema_Partial<STEPSchema_IntLiteral>(literal) && value == std::trunc(value) &&
+           value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
 //! Appends attributes, each followed by a comma; closing the record replaces the last one.
@@ -54,6 +65,13 @@ private:
     {
         if constexpr (std::is_same_v<T, STEPSchema_NamedUnit>)
             areDerived = areDerived || LeavesDimensionsToBeDerived(entity);
+        if constexpr (std::is_same_v<T, STEPSchema_LiteralNumber>) {
+            if (!areDerived && IsWrittenAsInteger(entity)) {
+                P21WM_FormatterHelper::Format(static_cast<int>(entity.the_value), myOut);
+                myOut += ',';
+                return;
+            }
+        }
 
         STEPSchema_ForEachOwnAttribute(entity, [&](const auto& attribute) {
             if (areDerived)

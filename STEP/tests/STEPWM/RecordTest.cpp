@@ -123,7 +123,7 @@ TEST(Records, FollowTheLayoutsOfTheStandard)
 
         // Two supertypes.
         {1, "#1=DOCUMENT_FILE('id','document',$,$,'object','');"},
-        {1, "#1=INTEGER_REPRESENTATION_ITEM('n',5.);"},
+        {1, "#1=INTEGER_REPRESENTATION_ITEM('n',5);"},
         {1, "#1=MEASURE_REPRESENTATION_ITEM('m',DESCRIPTIVE_MEASURE('x'),#2);#2=DERIVED_UNIT(());"},
         {1, "#1=DIMENSIONAL_SIZE_WITH_DATUM_FEATURE('feature',$,$,.U.,#1,'size');"},
         {1, "#1=DIMENSIONAL_SIZE_WITH_DATUM_FEATURE('',$,$,.T.,#2,'');#2=DATUM('',$,$,.F.,'A');"},

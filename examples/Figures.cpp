@@ -4,14 +4,18 @@
 
 #include <ModelData/ModelData_PMITable.hpp>
 
-#include <OSD_Parallel.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
 #include <ostream>
 #include <set>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 using namespace orvek;
 
@@ -97,17 +101,31 @@ struct PMICounts
     std::size_t tolerances = 0;
 };
 
+//! Runs the body for each index, on all cores if asked. Plain threads keep the thread sanitizer able to see the joins.
+void ForEachIndex(std::size_t count, bool parallel, const std::function<void(std::size_t)>& body)
+{
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < count;)
+            body(i);
+    };
+    const std::size_t threads = parallel ? std::min<std::size_t>(std::thread::hardware_concurrency(), count) : 1;
+    std::vector<std::jthread> others;
+    for (std::size_t t = 1; t < threads; ++t)
+        others.emplace_back(work);
+    work();
+}
+
 //! Looks at each part once, however often it is placed, and adds up from the bottom.
 Geometry TotalGeometry(const ModelData_Model& model, const Elements& elements, bool measure, bool parallel)
 {
     std::unordered_map<ModelData_SceneGraphElement, Geometry, Base_HandleHash> known;
     for (const ModelData_Part& part : elements.parts)
         known[part];
-    const auto examine = [&](int i) {
-        const ModelData_Part& part = elements.parts[std::size_t(i)];
+    ForEachIndex(elements.parts.size(), parallel, [&](std::size_t i) {
+        const ModelData_Part& part = elements.parts[i];
         known.at(part) = Geometry::Of(part, measure);
-    };
-    OSD_Parallel::For(0, int(elements.parts.size()), examine, !parallel);
+    });
 
     const auto sum = [&](const auto& components) {
         Geometry total;

@@ -143,7 +143,8 @@ TEST(WrittenGeometry, ClockwiseArcRunsAgainstItsCircle)
         STEPWG_Helper::Paste(*CentimetreGenerator(), Handle(Geom2d_Curve)(new Geom2d_OffsetCurve(arc, 4)));
     const auto& offset = *STEPSchema_As<STEPSchema_OffsetCurve2d>(entity);
     const auto& trimmed = *STEPSchema_As<STEPSchema_TrimmedCurve>(offset.basis_curve);
-    EXPECT_EQ(offset.distance, 4.0);
+    // Open CASCADE offsets to the right of the tangent, ISO 10303-42 to the left.
+    EXPECT_EQ(offset.distance, -4.0);
     EXPECT_EQ(STEPSchema_As<STEPSchema_Circle>(trimmed.basis_curve)->radius, 30.0);
     EXPECT_FALSE(trimmed.sense_agreement);
     EXPECT_DOUBLE_EQ(trimmed.trim_1.at(0).ParameterValue()->value, 2 * M_PI - 1);

@@ -598,6 +598,17 @@ TEST(WrittenAttributes, WireOfAWireframeGivesThemToItsEdgeSet)
     EXPECT_EQ(file.All<STEPSchema_StyledItem>().at(0)->item.Entity(), set);
 }
 
+TEST(WrittenAttributes, AWireframeTakesACurveStyleFromItsPart)
+{
+    ModelData_Part part{ModelData_BRepRepresentation(Polygon(3))};
+    part.SetAppearance(kRed);
+    const Written file(ModelOf({part}));
+    const auto styled = file.All<STEPSchema_StyledItem>();
+    ASSERT_EQ(styled.size(), 1u);
+    EXPECT_TRUE(STEPSchema_As<STEPSchema_EdgeBasedWireframeModel>(styled[0]->item));
+    EXPECT_TRUE(styled[0]->styles.at(0)->styles.at(0).CurveStyle());
+}
+
 TEST(WrittenAttributes, AcornIsAStyledPointInASet)
 {
     ModelData_Part part{ModelData_BRepRepresentation(BRepBuilderAPI_MakeVertex(gp_Pnt(1, 2, 3)).Shape())};

@@ -209,8 +209,9 @@ void STEPGGeom_OffsetCurveDriver::Convert3D(const STEPG_Ref<STEPSchema_OffsetCur
 void STEPGGeom_OffsetCurveDriver::Convert2D(const STEPG_Ref<STEPSchema_OffsetCurve2d>& entity, STEPG_Result& result,
                                             Base_GDriverContext& context)
 {
+    // ISO 10303-42 offsets a 2D curve to the left of its tangent, Open CASCADE to the right.
     if (const auto basis = GetBasisCurve<STEPGGeom_ParameterSpace>(entity, context.Generator()))
-        result = new BaseGGeom_PCurve(new Geom2d_OffsetCurve(basis, entity->distance));
+        result = new BaseGGeom_PCurve(new Geom2d_OffsetCurve(basis, -entity->distance));
 }
 
 void STEPGGeom_TrimmedCurveDriver::Convert(const STEPG_Ref<STEPSchema_TrimmedCurve>& entity, STEPG_Result& result,

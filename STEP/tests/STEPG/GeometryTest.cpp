@@ -101,6 +101,16 @@ TEST(Curves, TrimsByParameterGiveThePointsThatTheFileMeans)
     }
 }
 
+TEST(Curves, AnOffsetIn2DLiesToTheLeftOfItsBasis)
+{
+    // ISO 10303-42 offsets along orthogonal_complement(T), a quarter turn anti-clockwise from the tangent.
+    const Conversion file("#1=OFFSET_CURVE_2D('',#2,4.,.F.);#2=LINE('',#97,#3);#3=VECTOR('',#4,1.);"
+                          "#4=DIRECTION('',(1.,0.));");
+    const auto offset = file.Paste<BaseGGeom_PCurve>();
+    ASSERT_TRUE(offset);
+    EXPECT_TRUE(offset->Curve()->Value(2).IsEqual(gp_Pnt2d(2, 4), 1e-12));
+}
+
 TEST(Curves, ThePreferredKindOfTrimIsUsed)
 {
     const std::string trims = "('',#3,(PARAMETER_VALUE(0.),#4),(#5),.T.,";

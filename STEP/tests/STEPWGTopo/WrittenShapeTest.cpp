@@ -20,18 +20,28 @@
 #include <Geom2d_OffsetCurve.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_ConicalSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_OffsetSurface.hxx>
 #include <Geom_Parabola.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <TColStd_Array2OfReal.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <thread>
 
 using namespace orvek;
@@ -143,7 +153,8 @@ TEST(WrittenGeometry, ClockwiseArcRunsAgainstItsCircle)
         STEPWG_Helper::Paste(*CentimetreGenerator(), Handle(Geom2d_Curve)(new Geom2d_OffsetCurve(arc, 4)));
     const auto& offset = *STEPSchema_As<STEPSchema_OffsetCurve2d>(entity);
     const auto& trimmed = *STEPSchema_As<STEPSchema_TrimmedCurve>(offset.basis_curve);
-    EXPECT_EQ(offset.distance, 4.0);
+    // Open CASCADE offsets to the right of the tangent, ISO 10303-42 to the left.
+    EXPECT_EQ(offset.distance, -4.0);
     EXPECT_EQ(STEPSchema_As<STEPSchema_Circle>(trimmed.basis_curve)->radius, 30.0);
     EXPECT_FALSE(trimmed.sense_agreement);
     EXPECT_DOUBLE_EQ(trimmed.trim_1.at(0).ParameterValue()->value, 2 * M_PI - 1);
@@ -159,6 +170,77 @@ TEST(WrittenGeometry, TrimsOfAConeAreMeasuredAlongItsAxis)
     EXPECT_EQ(std::pair(entity.u1, entity.u2), std::pair(1.0, 2.0));
     EXPECT_NEAR(entity.v1, 1.0, 1e-12);
     EXPECT_NEAR(entity.v2, 3.0, 1e-12);
+}
+
+TEST(WrittenGeometry, SurfaceParametersAreScaledToThoseOfTheEntity)
+{
+    // What ISO 10303-42 measures in lengths is in inches; angles stay in radians. A cone's V runs along its axis.
+    STEP_WriterParametersImpl parameters;
+    parameters.LengthUnit = Base_LengthUnit::Inches;
+    const auto generator = STEPWGTopo_GeneratorHelper::CreateGenerator(parameters);
+    const double inch = 1 / 25.4;
+    const Handle(Geom_Curve) line = new Geom_Line(gp_Pnt(10, 0, 0), gp::DZ());
+    const Handle(Geom_Curve) circle = new Geom_Circle(gp_Ax2(gp_Pnt(10, 0, 0), gp::DY()), 2);
+    const Handle(Geom_Surface) cylinder = new Geom_CylindricalSurface(gp::XOY(), 5);
+
+    const std::tuple<const char*, Handle(Geom_Surface), double, double> cases[] = {
+        {"plane", new Geom_Plane(gp::XOY()), inch, inch},
+        {"cylinder", cylinder, 1, inch},
+        {"cone", new Geom_ConicalSurface(gp::XOY(), M_PI / 6, 5), 1, std::cos(M_PI / 6) * inch},
+        {"sphere", new Geom_SphericalSurface(gp::XOY(), 5), 1, 1},
+        {"torus", new Geom_ToroidalSurface(gp::XOY(), 10, 2), 1, 1},
+        {"extruded line", new Geom_SurfaceOfLinearExtrusion(line, gp::DX()), inch, inch},
+        {"extruded spline", new Geom_SurfaceOfLinearExtrusion(PeriodicLoop(), gp::DZ()), 1, inch},
+        {"revolved line", new Geom_SurfaceOfRevolution(line, gp::OZ()), 1, inch},
+        {"revolved circle", new Geom_SurfaceOfRevolution(circle, gp::OZ()), 1, 1},
+        {"offset cylinder", new Geom_OffsetSurface(cylinder, 1), 1, inch},
+    };
+    for (const auto& [name, surface, u, v] : cases) {
+        const auto written = STEPWG_Helper::Paste(*generator, surface);
+        ASSERT_TRUE(written) << name;
+        EXPECT_NEAR(written->UScale(), u, 1e-15) << name;
+        EXPECT_NEAR(written->VScale(), v, 1e-15) << name;
+    }
+}
+
+TEST(WrittenGeometry, PeriodicSplinesAreWrittenInTheirOpenForm)
+{
+    // ISO 10303-42 has no periodic form; its multiplicities add up to the poles plus the degree plus one.
+    const auto generator = CentimetreGenerator();
+    const auto sum = [](const Base_Vector<int>& multiplicities) {
+        return static_cast<std::size_t>(std::accumulate(multiplicities.begin(), multiplicities.end(), 0));
+    };
+
+    const Handle(Geom_Curve) loop = PeriodicLoop();
+    const auto curve = STEPSchema_Cast<STEPSchema_BSplineCurveWithKnots>(STEPWG_Helper::Paste(*generator, loop));
+    ASSERT_TRUE(curve);
+    EXPECT_EQ(sum(curve->knot_multiplicities), curve->control_points_list.size() + curve->degree + 1);
+    EXPECT_EQ(curve->closed_curve, STEPSchema_Logical::T);
+    EXPECT_TRUE(loop->IsPeriodic());
+
+    // A rational tube, periodic round its axis only.
+    TColgp_Array2OfPnt poles(1, 4, 1, 2);
+    for (int u = 1; u <= 4; ++u)
+        for (int v = 1; v <= 2; ++v)
+            poles(u, v) = gp_Pnt(10 * std::cos(u * M_PI / 2), 10 * std::sin(u * M_PI / 2), 10 * v);
+    TColStd_Array2OfReal weights(1, 4, 1, 2);
+    weights.Init(1.0);
+    weights(2, 1) = 2.0;
+    const Handle(Geom_BSplineSurface) tube =
+        new Geom_BSplineSurface(poles, weights, ArrayOf({0.0, 1.0, 2.0, 3.0, 4.0}), ArrayOf({0.0, 1.0}),
+                                ArrayOf({1, 1, 1, 1, 1}), ArrayOf({2, 2}), 2, 1, true, false);
+    const auto written = STEPWG_Helper::Paste(*generator, Handle(Geom_Surface)(tube));
+    const auto surface = STEPSchema_Cast<STEPSchema_CombinedBSplineSurface>(written->entity);
+    ASSERT_TRUE(surface && surface->parts.size() == 2);
+    const auto& rational = *STEPSchema_As<STEPSchema_RationalBSplineSurface>(surface->parts[0]);
+    const auto& knots = *STEPSchema_As<STEPSchema_BSplineSurfaceWithKnots>(surface->parts[1]);
+    const auto& grid = surface->control_points_list;
+    EXPECT_EQ(sum(knots.u_multiplicities), grid.size() + surface->u_degree + 1);
+    EXPECT_EQ(sum(knots.v_multiplicities), grid.at(0).size() + surface->v_degree + 1);
+    EXPECT_EQ(rational.weights_data.size(), grid.size());
+    EXPECT_EQ(rational.weights_data.at(1), Base_Vector<double>({2.0, 1.0}));
+    EXPECT_EQ(std::pair(written->UScale(), written->VScale()), std::pair(1.0, 1.0));
+    EXPECT_TRUE(tube->IsUPeriodic());
 }
 
 TEST(WrittenGeometry, BaseDriverNeverConvertsNull)
@@ -208,6 +290,40 @@ TEST(WrittenUnits, EveryLengthUnitHasItsSize)
         const std::string records = Records(STEPWG_Helper::CreateLengthUnit(unit));
         EXPECT_TRUE(records.find(kind) != std::string::npos && records.find(size) != std::string::npos) << records;
     }
+}
+
+TEST(WrittenUnits, APackDerivesAreaAndVolumeFromItsLength)
+{
+    const STEPWG_Helper::UnitsPack pack(STEPWG_Helper::CreateLengthUnit(Base_LengthUnit::Meters));
+    const std::string metre = "#1=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT($,.METRE.));";
+    EXPECT_EQ(Records(pack.area), metre + "#2=DERIVED_UNIT_ELEMENT(#1,2.);#3=DERIVED_UNIT((#2));");
+    EXPECT_EQ(Records(pack.volume), metre + "#2=DERIVED_UNIT_ELEMENT(#1,3.);#3=DERIVED_UNIT((#2));");
+    EXPECT_EQ(Records(pack.time), "#1=(NAMED_UNIT(*)SI_UNIT($,.SECOND.)TIME_UNIT());");
+    EXPECT_EQ(pack.area->elements.at(0)->unit, pack.length);
+    EXPECT_EQ(pack.volume->elements.at(0)->unit, pack.length);
+}
+
+TEST(WrittenStyles, FollowThePresentationResources)
+{
+    const ModelData_Appearance green(ModelData_Color(0, 1, 0));
+    const std::pair<STEPWG_AppearanceHelper::Style, std::string> cases[] = {
+        {STEPWG_AppearanceHelper::CreateSurfaceStyle(ModelData_Color(1, 0, 0)),
+         "#1=PRESENTATION_STYLE_ASSIGNMENT((#2));#2=SURFACE_STYLE_USAGE(.BOTH.,#3);#3=SURFACE_SIDE_STYLE('',(#4));"
+         "#4=SURFACE_STYLE_FILL_AREA(#5);#5=FILL_AREA_STYLE('',(#7));#6=DRAUGHTING_PRE_DEFINED_COLOUR('red');"
+         "#7=FILL_AREA_STYLE_COLOUR('',#6);"},
+        {STEPWG_AppearanceHelper::CreateSurfaceStyle(ModelData_Color(0.5f, 0.25f, 0, 0.25f)),
+         "#1=PRESENTATION_STYLE_ASSIGNMENT((#2));#2=SURFACE_STYLE_USAGE(.BOTH.,#3);#3=SURFACE_SIDE_STYLE('',(#5));"
+         "#4=COLOUR_RGB('',0.5,0.25,0.);#5=SURFACE_STYLE_RENDERING_WITH_PROPERTIES(.CONSTANT_SHADING.,#4,(#6));"
+         "#6=SURFACE_STYLE_TRANSPARENT(0.75);"},
+        {STEPWG_AppearanceHelper::CreateCurveStyle(green),
+         "#1=PRESENTATION_STYLE_ASSIGNMENT((#2));#2=CURVE_STYLE('',#3,POSITIVE_LENGTH_MEASURE(1.),#4);"
+         "#3=DRAUGHTING_PRE_DEFINED_CURVE_FONT('continuous');#4=DRAUGHTING_PRE_DEFINED_COLOUR('green');"},
+        {STEPWG_AppearanceHelper::CreatePointStyle(green),
+         "#1=PRESENTATION_STYLE_ASSIGNMENT((#2));#2=POINT_STYLE('',MARKER_TYPE(.X.),POSITIVE_LENGTH_MEASURE(1.),#3);"
+         "#3=DRAUGHTING_PRE_DEFINED_COLOUR('green');"},
+    };
+    for (const auto& [style, records] : cases)
+        EXPECT_EQ(Records(style), records);
 }
 
 TEST(WrittenStyles, OnlyExactPrimariesArePredefined)
@@ -480,6 +596,17 @@ TEST(WrittenAttributes, WireOfAWireframeGivesThemToItsEdgeSet)
     const auto set = file.All<STEPSchema_ConnectedEdgeSet>().at(1);
     EXPECT_EQ(set->name, "Sketch");
     EXPECT_EQ(file.All<STEPSchema_StyledItem>().at(0)->item.Entity(), set);
+}
+
+TEST(WrittenAttributes, AWireframeTakesACurveStyleFromItsPart)
+{
+    ModelData_Part part{ModelData_BRepRepresentation(Polygon(3))};
+    part.SetAppearance(kRed);
+    const Written file(ModelOf({part}));
+    const auto styled = file.All<STEPSchema_StyledItem>();
+    ASSERT_EQ(styled.size(), 1u);
+    EXPECT_TRUE(STEPSchema_As<STEPSchema_EdgeBasedWireframeModel>(styled[0]->item));
+    EXPECT_TRUE(styled[0]->styles.at(0)->styles.at(0).CurveStyle());
 }
 
 TEST(WrittenAttributes, AcornIsAStyledPointInASet)

@@ -66,8 +66,8 @@ STEPModelWG_PolyRepresentationConverter::ConvertPolyRepresentation(
     STEPModelWG_Items breps;
     for (const ModelData_PolyVertexSet& shape : shapes) {
         const Base_ProgressScope step(progress, 1);
-        if (const auto triangles = shape.As<ModelData_IndexedTriangleSet>(); triangles.NumberOfFaces() > 0)
-            breps.push_back(ConvertTriangleSet(triangles));
+        if (auto brep = ConvertTriangleSet(shape.As<ModelData_IndexedTriangleSet>()))
+            breps.push_back(std::move(brep));
     }
     if (breps.empty())
         return nullptr;
@@ -86,6 +86,9 @@ STEPModelWG_PolyRepresentationConverter::ConvertTriangleSet(const ModelData_Inde
         if (auto face = MakeFace(corners, unitCoef))
             shell->cfs_faces.push_back(std::move(face));
     }
+    // ISO 10303-42 wants at least one face in a shell.
+    if (shell->cfs_faces.empty())
+        return nullptr;
 
     auto brep = STEPSchema_FacetedBrep::Create();
     brep->outer = shell;

@@ -71,6 +71,9 @@ STEPModelWG_PolyRepresentationConverter::ConvertPolyRepresentation(
     }
     if (breps.empty())
         return nullptr;
+
+    // An instance moves the component's default placement, which ISO 10303-43 wants among the component's items.
+    breps.push_back(STEPWG_Helper::DefaultAxis2Placement3d(false));
     return STEPModelWG::CreateRepresentation<STEPSchema_FacetedBrepShapeRepresentation>(
         std::move(breps), myContext.RepresentationContext);
 }

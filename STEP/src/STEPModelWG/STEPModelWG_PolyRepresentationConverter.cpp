@@ -66,11 +66,14 @@ STEPModelWG_PolyRepresentationConverter::ConvertPolyRepresentation(
     STEPModelWG_Items breps;
     for (const ModelData_PolyVertexSet& shape : shapes) {
         const Base_ProgressScope step(progress, 1);
-        if (const auto triangles = shape.As<ModelData_IndexedTriangleSet>(); triangles.NumberOfFaces() > 0)
-            breps.push_back(ConvertTriangleSet(triangles));
+        if (auto brep = ConvertTriangleSet(shape.As<ModelData_IndexedTriangleSet>()))
+            breps.push_back(std::move(brep));
     }
     if (breps.empty())
         return nullptr;
+
+    // An instance moves the component's default placement, which ISO 10303-43 wants among the component's items.
+    breps.push_back(STEPWG_Helper::DefaultAxis2Placement3d(false));
     return STEPModelWG::CreateRepresentation<STEPSchema_FacetedBrepShapeRepresentation>(
         std::move(breps), myContext.RepresentationContext);
 }
@@ -86,6 +89,9 @@ STEPModelWG_PolyRepresentationConverter::ConvertTriangleSet(const ModelData_Inde
         if (auto face = MakeFace(corners, unitCoef))
             shell->cfs_faces.push_back(std::move(face));
     }
+    // ISO 10303-42 wants at least one face in a shell.
+    if (shell->cfs_faces.empty())
+        return nullptr;
 
     auto brep = STEPSchema_FacetedBrep::Create();
     brep->outer = shell;

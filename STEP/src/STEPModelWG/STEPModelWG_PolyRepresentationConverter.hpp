@@ -17,11 +17,12 @@ public:
     {
     }
 
-    //! Null when the representation holds no triangles.
+    //! Null when the representation holds no triangle with an area.
     boost::intrusive_ptr<STEPSchema_FacetedBrepShapeRepresentation>
     ConvertPolyRepresentation(const ModelData_PolyRepresentation& representation) const;
 
 private:
+    //! Null when no triangle has an area.
     boost::intrusive_ptr<STEPSchema_FacetedBrep>
     ConvertTriangleSet(const ModelData_IndexedTriangleSet& triangles) const;
     void StyleTriangleSet(const ModelData_IndexedTriangleSet& triangles,

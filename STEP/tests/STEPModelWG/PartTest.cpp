@@ -166,6 +166,41 @@ TEST(PartExport, TrianglesBecomeFacetedBReps)
     EXPECT_EQ(sets, (Texts{"2 in 0.25 0.5 0.75 0.5", "2 in 1 0 0 1"}));
 }
 
+// ISO 10303-43 wants the two placements of an instance among the items of the representations that it relates.
+TEST(PartExport, AnInstanceOfAMeshMovesAnItemOfTheMesh)
+{
+    ModelData_Assembly assembly("Kit");
+    assembly.AddInstance(ModelData_Part(ModelData_PolyRepresentation(Square()), "Mesh"), Translation(5));
+    const Written written(ModelOf({assembly}));
+
+    const auto relation = written.All<STEPSchema_ContextDependentShapeRepresentation>().at(0)->representation_relation;
+    const auto move = STEPSchema_Partial<STEPSchema_RepresentationRelationshipWithTransformation>(relation)
+                          ->transformation_operator.ItemDefinedTransformation();
+    const auto& mesh = relation->rep_1.Representation();
+    ASSERT_TRUE(STEPSchema_As<STEPSchema_FacetedBrepShapeRepresentation>(mesh));
+    EXPECT_NE(std::find(mesh->items.begin(), mesh->items.end(), move->transform_item_1), mesh->items.end());
+}
+
+// ISO 10303-42 wants at least one face in a shell.
+TEST(PartExport, TriangleSetsWithoutAreaAreLeftOut)
+{
+    const ModelData_Point points[] = {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}};
+    const int indices[] = {0, 1, 2, 2, 1, 0};
+    ModelData_IndexedTriangleSet flat;
+    flat.AddCoordinates(points, 3, indices, 6);
+
+    ModelData_PolyRepresentation mixed(flat);
+    mixed.Add(Square());
+    const Written some(ModelOf({ModelData_Part(mixed, "Some")}));
+    EXPECT_EQ(some.Count("=FACETED_BREP("), 1u);
+    EXPECT_EQ(some.Count("=FACE_SURFACE("), 2u);
+
+    const Written none(ModelOf({ModelData_Part(ModelData_PolyRepresentation(flat), "None")}));
+    EXPECT_EQ(none.Count("=FACETED_BREP"), 0u);
+    EXPECT_EQ(none.Count("=CLOSED_SHELL("), 0u);
+    EXPECT_EQ(none.All<STEPSchema_ShapeRepresentation>().size(), 1u);
+}
+
 TEST(PartExport, RepresentationsAreDerivedOnlyWhenNeeded)
 {
     const struct

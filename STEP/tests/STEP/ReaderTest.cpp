@@ -179,6 +179,20 @@ TEST(ReferencedFiles, AreRecordedWhenMissingOrUnreadable)
     EXPECT_EQ(missing[2].paths, (Paths{folder / "first.stp", folder / "second.stp"}));
 }
 
+TEST(ReferencedFiles, AreNamedByTheirSourceOnlyWithoutAnId)
+{
+    const TemporaryFolder folder;
+    folder.Write("pin.stp", PartFile("pin", 1).Text());
+    ProductFile top;
+    const auto assembly = top.AddProduct("top");
+    top.Use(assembly, top.Link("pin.stp", "missing.stp"));
+    top.Use(assembly, top.Link("", "pin.stp"));
+
+    STEP_Reader reader;
+    EXPECT_EQ(Outline(Read(reader, folder.Write("top.stp", top.Text()))), "top(pin,pin)");
+    EXPECT_TRUE(reader.Info().MissingExternalFiles().empty());
+}
+
 TEST(ReferencedFiles, ComeFromTheCallersStreamsOnceEachEvenInACycle)
 {
     const std::map<Base_UTF16String, std::string> texts = {

@@ -179,6 +179,48 @@ TEST(ReferencedFiles, AreRecordedWhenMissingOrUnreadable)
     EXPECT_EQ(missing[2].paths, (Paths{folder / "first.stp", folder / "second.stp"}));
 }
 
+TEST(ReferencedFiles, AreNamedByTheirSourceOnlyWithoutAnId)
+{
+    const TemporaryFolder folder;
+    folder.Write("pin.stp", PartFile("pin", 1).Text());
+    ProductFile top;
+    const auto assembly = top.AddProduct("top");
+    top.Use(assembly, top.Link("pin.stp", "missing.stp"));
+    top.Use(assembly, top.Link("", "pin.stp"));
+
+    STEP_Reader reader;
+    EXPECT_EQ(Outline(Read(reader, folder.Write("top.stp", top.Text()))), "top(pin,pin)");
+    EXPECT_TRUE(reader.Info().MissingExternalFiles().empty());
+}
+
+TEST(ReferencedFiles, DecideFirstWhetherALayerOfTheirNameIsShown)
+{
+    const auto layered = [](ProductFile& file, const ProductFile::Ref& item, const char* name, bool isHidden) {
+        const auto layer = file.Add("PRESENTATION_LAYER_ASSIGNMENT('" + std::string(name) + "','',(" + item + "))");
+        if (isHidden)
+            file.Add("INVISIBILITY((" + layer + "))");
+    };
+    const TemporaryFolder folder;
+    ProductFile pin;
+    const auto pinSolid = pin.Solid(1);
+    pin.AddProduct("pin", {pinSolid});
+    layered(pin, pinSolid, "shared", true);
+    folder.Write("pin.stp", pin.Text());
+
+    ProductFile top = AssemblyFile("top", {"pin.stp"});
+    const auto topSolid = top.Solid(2);
+    top.AddProduct("block", {topSolid});
+    layered(top, topSolid, "shared", false);
+    layered(top, topSolid, "own", false);
+
+    STEP_Reader reader;
+    const auto model = Read(reader, folder.Write("top.stp", top.Text()));
+    std::string layers;
+    for (const ModelData_Layer& layer : model.Layers())
+        layers += (layer.IsVisible() ? "+" : "-") + layer.Name().ToUTF8();
+    EXPECT_EQ(layers, "-shared+own");
+}
+
 TEST(ReferencedFiles, ComeFromTheCallersStreamsOnceEachEvenInACycle)
 {
     const std::map<Base_UTF16String, std::string> texts = {

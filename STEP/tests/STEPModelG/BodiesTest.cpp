@@ -150,6 +150,25 @@ TEST(Bodies, KeepTheirOrderAroundOneThatFails)
     }
 }
 
+TEST(Bodies, AreRepairedOnlyWhenAskedAndReportWhatTheRepairFinds)
+{
+    ProductFile file;
+    const auto cube = file.AddCube(1);
+    std::string fiveFaces = cube.faces[0];
+    for (std::size_t i = 1; i < 5; ++i)
+        fiveFaces += "," + cube.faces[i];
+    file.Set(cube.shell, "CLOSED_SHELL('',(" + fiveFaces + "))");
+    file.AddProduct("part", {cube.solid});
+
+    for (const bool repair : {false, true}) {
+        STEP_Reader reader;
+        reader.Parameters().Repair() = repair;
+        EXPECT_EQ(BRep(Import(file, reader)).Get().Size(), 1u);
+        EXPECT_EQ(CountErrors(reader, "The shell of a solid is not closed"), repair ? 1u : 0u);
+        EXPECT_EQ(reader.Info().ImportErrors().size(), repair ? 1u : 0u);
+    }
+}
+
 TEST(Colors, GoToThePartOnlyWhenAllBodiesShareAStyle)
 {
     for (const std::string second : {"red", "green", "none"}) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <tuple>
 
 using namespace orvek;
 
@@ -114,18 +115,24 @@ TEST(FacetedImport, MeshesFacesByTheirOuterBoundAndOrientation)
     }
 }
 
-TEST(FacetedImport, SharesVerticesAndColoursEachBody)
+TEST(FacetedImport, SharesVerticesAndColoursTheBodiesOrThePart)
 {
-    const Imported imported(kLoops + std::string(R"(
-        #10=FACETED_BREP_SHAPE_REPRESENTATION('',(#11,#12),#9);#11=FACETED_BREP('',#13);#12=FACETED_BREP('',#14);
-        #13=CLOSED_SHELL('',(#70,#71));#14=CLOSED_SHELL('',(#70,#72));#15=STYLED_ITEM('',(#27),#11);
-        #16=STYLED_ITEM('',(#37),#12);#70=FACE('',(#73));#71=FACE('',(#74));#72=FACE('',(#74,#75));
-        #73=FACE_BOUND('',#60,.T.);#74=FACE_BOUND('',#60,.F.);#75=FACE_BOUND('',#61,.T.);)"),
-                            true);
+    // When both bodies are red, the part is, and they are not coloured again.
+    for (const auto& [secondStyle, meshes, isPartRed] : {std::tuple{"#37", "4r10b", false}, {"#27", "4-10-", true}}) {
+        const Imported imported(kLoops + std::string(R"(
+            #10=FACETED_BREP_SHAPE_REPRESENTATION('',(#11,#12),#9);#11=FACETED_BREP('',#13);#12=FACETED_BREP('',#14);
+            #13=CLOSED_SHELL('',(#70,#71));#14=CLOSED_SHELL('',(#70,#72));#15=STYLED_ITEM('',(#27),#11);
+            #70=FACE('',(#73));#71=FACE('',(#74));#72=FACE('',(#74,#75));
+            #73=FACE_BOUND('',#60,.T.);#74=FACE_BOUND('',#60,.F.);#75=FACE_BOUND('',#61,.T.);)") +
+                                    "#16=STYLED_ITEM('',(" + secondStyle + "),#12);",
+                                true);
 
-    ASSERT_EQ(imported.MeshSummary(), "4r10b");
-    EXPECT_EQ(imported.Meshes()[0].NumberOfVertices(), 4u);
-    EXPECT_EQ(imported.Meshes()[1].NumberOfVertices(), 8u);
+        ModelData_Color color;
+        EXPECT_EQ(imported.part.Appearance().ToColor(color) && color.R() > 0, isPartRed) << secondStyle;
+        ASSERT_EQ(imported.MeshSummary(), meshes);
+        EXPECT_EQ(imported.Meshes()[0].NumberOfVertices(), 4u);
+        EXPECT_EQ(imported.Meshes()[1].NumberOfVertices(), 8u);
+    }
 }
 
 TEST(TessellatedImport, GroupsFacesKeepsColoursAndReportsWhatItLeavesOut)

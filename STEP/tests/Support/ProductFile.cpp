@@ -289,12 +289,13 @@ Ref ProductFile::MappedItem(const Ref& representation, const Ref& origin, const 
                ")");
 }
 
-ProductFile::Product ProductFile::Link(const std::string& fileName)
+ProductFile::Product ProductFile::Link(const std::string& fileName, const std::string& source)
 {
     const Product product = AddProduct("link");
     const Ref document = Add("DOCUMENT_FILE('','','',$,'',$)");
     Add("APPLIED_DOCUMENT_REFERENCE(" + document + ",'',(" + product.definition + "))");
-    Add("APPLIED_EXTERNAL_IDENTIFICATION_ASSIGNMENT('" + fileName + "',$,$,(" + document + "))");
+    const Ref sourceRef = source.empty() ? "$" : Add("EXTERNAL_SOURCE(IDENTIFIER('" + source + "'))");
+    Add("APPLIED_EXTERNAL_IDENTIFICATION_ASSIGNMENT('" + fileName + "',$," + sourceRef + ",(" + document + "))");
     return product;
 }
 

@@ -68,8 +68,8 @@ public:
     //! Gives an occurrence a placement, with everything in the order given.
     void Placement(const Ref& occurrence, const Ref& rep1, const Ref& rep2, const Ref& item1, const Ref& item2);
     Ref MappedItem(const Ref& representation, const Ref& origin, const Ref& target);
-    //! A product that stands for another file.
-    Product Link(const std::string& fileName);
+    //! A product that stands for another file. The file may also be named by the identifier of a source.
+    Product Link(const std::string& fileName, const std::string& source = "");
 
     std::string Text() const;
 

@@ -81,18 +81,23 @@ void STEPModelG_AnnotationConverter::ConvertAnnotationPlane(const STEPSchema_Ann
             pmiPlane = ModelData_PMIPlane(flat->Pln(), plane.name);
     myTable.AddPlane(pmiPlane);
 
-    for (const auto& entry : *plane.elements) {
-        const auto* element = STEPSchema_As<STEPSchema_RepresentationItem>(entry);
-        if (!element || !myContext.Find(*element).IsNull())
-            continue;
+    for (const auto& entry : *plane.elements)
+        if (const auto* element = STEPSchema_As<STEPSchema_RepresentationItem>(entry))
+            ConvertAnnotation(*element, pmiPlane);
+}
 
-        ModelData_PMIGraphicalElement graphics = ConvertElement(*element);
-        graphics.SetPlane(pmiPlane);
-        ModelData_PMIData data(STEPModelG_PMITableProvider::PMITypeFromName(element->name), element->name);
-        data.SetGraphicalElement(graphics);
-        myTable.Add(data);
-        myContext.Add(*element, data);
-    }
+void STEPModelG_AnnotationConverter::ConvertAnnotation(const STEPSchema_RepresentationItem& element,
+                                                       const ModelData_PMIPlane& plane)
+{
+    if (!myContext.Find(element).IsNull())
+        return;
+
+    ModelData_PMIGraphicalElement graphics = ConvertElement(element);
+    graphics.SetPlane(plane);
+    ModelData_PMIData data(STEPModelG_PMITableProvider::PMITypeFromName(element.name), element.name);
+    data.SetGraphicalElement(graphics);
+    myTable.Add(data);
+    myContext.Add(element, data);
 }
 
 ModelData_PMIGraphicalElement

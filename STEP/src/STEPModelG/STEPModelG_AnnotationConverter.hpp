@@ -5,7 +5,8 @@
 
 namespace orvek::internal {
 
-//! Turns annotation planes into PMI planes, and their elements into PMI data with a graphical element.
+//! Turns annotation planes into PMI planes, and their elements, or annotations in no plane, into PMI data with a
+//! graphical element.
 class STEPModelG_AnnotationConverter
 {
 public:
@@ -18,6 +19,9 @@ public:
     //! Adds the plane and its elements to the table and the context, but for those that were converted before.
     //! Geometry that fails gets a message; without its surface, a plane's elements are left out.
     void ConvertAnnotationPlane(const STEPSchema_AnnotationPlane& plane);
+
+    //! Adds a callout or an annotation occurrence that lies in `plane`, if any, unless it was converted before.
+    void ConvertAnnotation(const STEPSchema_RepresentationItem& element, const ModelData_PMIPlane& plane = {});
 
 private:
     ModelData_PMIGraphicalElement ConvertElement(const STEPSchema_RepresentationItem& element);

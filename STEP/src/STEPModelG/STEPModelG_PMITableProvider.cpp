@@ -35,6 +35,13 @@ constexpr std::pair<std::string_view, ModelData_PMIType> kTypeWords[] = {
     {"feature control frame", ModelData_PMIType::FeatureControlFrame},
 };
 
+//! A callout or an annotation occurrence that lies in no plane.
+bool IsAnnotation(const STEPSchema_RepresentationItem* item)
+{
+    return STEPSchema_As<STEPSchema_DraughtingCallout>(item) ||
+           (STEPSchema_As<STEPSchema_AnnotationOccurrence>(item) && !STEPSchema_As<STEPSchema_AnnotationPlane>(item));
+}
+
 template <class Item>
 bool Holds(const STEPSchema_Representation& representation)
 {
@@ -83,6 +90,11 @@ void STEPModelG_PMITableProvider::FeedGraphics(ModelData_PMITable& table, STEPMo
         for (const auto& item : representation->items)
             if (const auto* plane = STEPSchema_As<STEPSchema_AnnotationPlane>(item))
                 annotations.ConvertAnnotationPlane(*plane);
+
+    for (const auto& representation : mySources.annotationRepresentations)
+        for (const auto& item : representation->items)
+            if (IsAnnotation(item.get()))
+                annotations.ConvertAnnotation(*item);
 
     STEPModelG_SavedViewConverter views(generator->UnitCoef(), table, context);
     for (const auto& representation : mySources.savedViewRepresentations)

@@ -103,8 +103,10 @@ Converter::Item Converter::ConvertPMIGraphicalElement(const ModelData_PMIData& d
 
     annotation = STEPModelWG_PMIGraphicalElementConverter::CreateAnnotation(data, myProduct);
     myAllAnnotations.push_back(annotation);
+
+    // Readers take drawings from the planes and the other annotations of a model without a camera.
     if (const ModelData_PMIPlane& plane = data.GraphicalElement().Plane(); plane.IsNull())
-        myAnnotationsWithoutPlane.push_back(annotation);
+        myMainModel->items.push_back(annotation);
     else
         myMainModel->items.push_back(CreateAnnotationPlane(plane.Plane(), annotation, myProduct.parameters.UnitCoef()));
     return annotation;
@@ -116,11 +118,6 @@ void Converter::ConvertViews()
         ConvertDefaultView();
     for (const ModelData_PMISavedView& view : ModelData_PMITable::SavedViewIterator(myTable))
         ConvertSavedView(view);
-
-    // With neither a plane nor a view to hold it, an annotation would be in no model.
-    for (const Item& annotation : myAnnotationsWithoutPlane)
-        if (!myViewOfAnnotation.contains(annotation.get()))
-            myMainModel->items.push_back(annotation);
 }
 
 void Converter::ConvertSavedView(const ModelData_PMISavedView& view)

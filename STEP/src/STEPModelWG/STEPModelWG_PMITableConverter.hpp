@@ -8,8 +8,9 @@
 
 namespace orvek::internal {
 
-//! Converts the PMI of one product. The main draughting model holds the product's shape and the annotation planes; each
-//! saved view is a further model that is related to it. Semantic PMI is written under AP242 only.
+//! Converts the PMI of one product. The main draughting model holds the product's shape, the annotation planes and the
+//! annotations that lie in no plane; each saved view is a further model that is related to it. Semantic PMI is written
+//! under AP242 only.
 class STEPModelWG_PMITableConverter
 {
 public:
@@ -39,7 +40,6 @@ private:
 
     STEPModelWG_Entities myEntities;
     STEPModelWG_Items myAllAnnotations;
-    STEPModelWG_Items myAnnotationsWithoutPlane;
     std::unordered_map<ModelData_PMIGraphicalElement, Item, Base_HandleHash> myAnnotationMap;
     //! The last view that shows each annotation.
     std::unordered_map<const STEPSchema_RepresentationItem*, DraughtingModel> myViewOfAnnotation;

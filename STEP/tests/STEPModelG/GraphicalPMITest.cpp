@@ -154,9 +154,9 @@ TEST(GraphicalPMI, EveryModelWithoutACameraGivesItsAnnotationsOnce)
 {
     const ModelData_Part part = PMIFile(kViews + R"(
         DRAUGHTING_MODEL('',(@plane),@context); DRAUGHTING_MODEL('',(@plane,@other),@context);
-        DRAUGHTING_MODEL('',(@a),@context);)")
+        @d=ANNOTATION_OCCURRENCE('d',(),$); DRAUGHTING_MODEL('',(@d,@a),@context);)")
                                     .Read();
-    EXPECT_EQ(Listing(part), (Lines{"a", "b", "c"}));
+    EXPECT_EQ(Listing(part), (Lines{"a", "b", "c", "d"}));
     EXPECT_EQ(ToVector(ModelData_PMITable::PlaneIterator(part.PMI())).size(), 2u);
 
     EXPECT_TRUE(PMIFile(kViews + "DRAUGHTING_MODEL('',(@plane,@camera),@context);").Read().PMI().IsNull());

@@ -442,6 +442,39 @@ TEST(PMIExport, EveryLinkNamesAModelThatHoldsItsAnnotation)
     EXPECT_EQ(links, (Texts{"shown in 'last'", "in no view below ''", "in no plane in ''"}));
 }
 
+TEST(PMIExport, ADrawingInNoPlaneIsReadBackWithItsViews)
+{
+    const ModelData_PMIData floating = Data("floating", {Tolerance(ToleranceType::Flatness, 1)}, Drawing(Stroke(), {}));
+    for (const bool isShown : {false, true}) {
+        ModelData_PMITable table = TableOf({floating, Data("planar", {})});
+        ModelData_PMISavedView view({{0, 0, 9}, {0, 0, 0}, {0, 1, 0}}, "top");
+        view.AddGraphicalElement(floating.GraphicalElement());
+        if (isShown)
+            table.AddView(view);
+
+        // Each drawing with its plane, its meaning and the views that show it.
+        Texts drawings;
+        const ModelData_PMITable read = Written(ModelOf({PartWith(table)})).ReadPart().PMI();
+        for (const ModelData_PMIData& data : ModelData_PMITable::PMIDataIterator(read)) {
+            const ModelData_PMIGraphicalElement drawing = data.GraphicalElement();
+            if (drawing.IsNull())
+                continue;
+            std::string& line = drawings.emplace_back(data.Name().ToUTF8());
+            line += drawing.Plane().IsNull() ? " in no plane: " : " in a plane: ";
+            line += Describe(data.SemanticElement());
+            for (const ModelData_PMISavedView& shown : ModelData_PMITable::SavedViewIterator(read))
+                for (const ModelData_PMIGraphicalElement& element :
+                     ModelData_PMISavedView::GraphicalElementIterator(shown))
+                    if (element == drawing)
+                        line += " seen from " + std::string(shown.Name().ToUTF8());
+        }
+        std::sort(drawings.begin(), drawings.end());
+        EXPECT_EQ(drawings,
+                  (Texts{std::string("floating in no plane: flatness 1 mm") + (isShown ? " seen from top" : ""),
+                         "planar in a plane: "}));
+    }
+}
+
 //! A cube with PMI of each kind on one, two or three of its faces.
 ModelData_Part MarkedPart(const char* name, double value, bool isDrawn)
 {

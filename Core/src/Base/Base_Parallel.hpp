@@ -7,6 +7,10 @@
 #include <functional>
 #include <thread>
 
+#if defined(_MSC_VER)
+#include <intrin.h>
+#endif
+
 namespace orvek::internal {
 
 //! Runs body(0) to body(count - 1): on all cores when `parallel` is set and there are at least two, else in order.
@@ -18,20 +22,36 @@ ORVEK_CORE_EXPORT void Base_ParallelFor(bool parallel, std::size_t count, const 
 class Base_SpinMutex
 {
 public:
+    //! Between tries it waits 1, 2, 4, 8 and 16 pauses, and from then on gives its time slice away.
     void lock() noexcept
     {
-        constexpr int kSpinsBeforeYield = 32;
-        for (int spins = 0; myHeld.exchange(true, std::memory_order_acquire);)
-            while (myHeld.load(std::memory_order_relaxed))
-                if (spins < kSpinsBeforeYield)
-                    ++spins;
-                else
-                    std::this_thread::yield();
+        constexpr int kMostPauses = 16;
+        for (int pauses = 1; myHeld.exchange(true, std::memory_order_acquire);) {
+            if (pauses > kMostPauses) {
+                std::this_thread::yield();
+                continue;
+            }
+            for (int i = 0; i < pauses; ++i)
+                Pause();
+            pauses *= 2;
+        }
     }
 
     void unlock() noexcept { myHeld.store(false, std::memory_order_release); }
 
 private:
+    //! Tells the processor that this is a wait loop, which spares the core that it shares with another thread.
+    static void Pause() noexcept
+    {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#elif defined(_M_X64) || defined(_M_IX86)
+        _mm_pause();
+#elif defined(__aarch64__)
+        asm volatile("yield");
+#endif
+    }
+
     std::atomic<bool> myHeld = false;
 };
 

@@ -195,6 +195,13 @@ TEST(Records, AreWrittenInTheirCanonicalForm)
         {"#1=(SUNT($,.RADIAN.)PLANUN()NMDUNT($));", "#1=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.));"},
         {"#1=DRMWV(.NEW.,#2);#2=LMWU(1.,$);", "#1=DATUM_REFERENCE_MODIFIER_WITH_VALUE(.CIRCULAR_OR_CYLINDRICAL.,$);"},
         {"#1=AXIS1_PLACEMENT('',#2,#2);#2=COLOUR();", "#1=AXIS1_PLACEMENT('',$,$);"},
+
+        // A typed value that holds nothing keeps the value that it was created with.
+        {"#1=MEASURE_REPRESENTATION_ITEM('',LENGTH_MEASURE($),$);",
+         "#1=MEASURE_REPRESENTATION_ITEM('',LENGTH_MEASURE(0.),$);"},
+        {"#1=EXTERNAL_SOURCE(IDENTIFIER($));", "#1=EXTERNAL_SOURCE(IDENTIFIER(''));"},
+        {"#1=COMPOUND_REPRESENTATION_ITEM('',SET_REPRESENTATION_ITEM($));",
+         "#1=COMPOUND_REPRESENTATION_ITEM('',SET_REPRESENTATION_ITEM(()));"},
     };
     for (const auto& [records, expected] : cases)
         EXPECT_EQ(Rewrite(records), expected);

@@ -68,11 +68,12 @@ Range Fit(const Range& range, const Range& domain, bool isPeriodic)
                                                                             : range;
 }
 
-//! The result for a surface that has the parameters of its basis.
+//! The result for a surface that has the parameters and the normal of its basis.
 Handle(BaseGGeom_Surface)
     MakeResultLike(const BaseGGeom_Surface& basis, const Handle(Geom_Surface) & surface, bool ignorePCurves = false)
 {
     Handle(BaseGGeom_Surface) result = STEPG_Helper::MakeSurfaceResult(surface);
+    result->SetReversed(basis.IsReversed());
     if (ignorePCurves || basis.IgnoresPCurves())
         result->SetIgnoresPCurves(true);
     else
@@ -165,8 +166,10 @@ void STEPGGeom_OffsetSurfaceDriver::Convert(const STEPG_Ref<STEPSchema_OffsetSur
     bool significant = false;
     if (surface->Continuity() == GeomAbs_C0)
         surface = Smooth(surface, distance, significant, entity, generator);
+    // The offset goes along the normal of the file's surface, which a reversed basis turns round.
     if (surface)
-        result = MakeResultLike(*basis, new Geom_OffsetSurface(surface, distance), significant);
+        result = MakeResultLike(*basis, new Geom_OffsetSurface(surface, basis->IsReversed() ? -distance : distance),
+                                significant);
 }
 
 void STEPGGeom_RectangularTrimmedSurfaceDriver::Convert(const STEPG_Ref<STEPSchema_RectangularTrimmedSurface>& entity,

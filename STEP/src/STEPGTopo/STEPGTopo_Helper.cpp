@@ -80,6 +80,8 @@ TopoDS_Face STEPGTopo_Helper::MakeFace(const Handle(Geom_Surface) & surface, boo
     TopoDS_Face face;
     if (!natural || !CanBoundNaturally(surface)) {
         BRep_Builder().MakeFace(face, surface, Precision::Confusion());
+        if (face.IsNull())
+            Fail(generator, entity, "Failed to create non-naturally bounded face");
         return face;
     }
 

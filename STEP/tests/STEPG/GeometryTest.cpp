@@ -191,6 +191,16 @@ TEST(Surfaces, PCurvesReachThePointsThatTheFileMeans)
              {0, 4 + c, -1}},
             {"SURFACE_OF_REVOLUTION('',#3,#95);#3=LINE('',#12,#96);", Degrees(90), {3}, {0, 2, 6}},
             {"OFFSET_SURFACE('',#3,0.5,.F.);#3=CYLINDRICAL_SURFACE('',#94,2.);", Degrees(90), {3}, {0, 2.5, 3}},
+            // The normal of this torus points into its tube.
+            {"OFFSET_SURFACE('',#3,0.5,.F.);#3=TOROIDAL_SURFACE('',#94,-10.,2.);",
+             Degrees(90),
+             Degrees(30),
+             {0, -10 + 1.5 * c, 0.75}},
+            {"OFFSET_SURFACE('',#3,0.5,.F.);#3=RECTANGULAR_TRIMMED_SURFACE('',#4,0.," + Degrees(180).In(angle) +
+                 ",0.," + Degrees(90).In(angle) + ",.T.,.T.);#4=TOROIDAL_SURFACE('',#94,-10.,2.);",
+             Degrees(90),
+             Degrees(30),
+             {0, -10 + 1.5 * c, 0.75}},
             {"RECTANGULAR_TRIMMED_SURFACE('',#3,0.,4.,0.,4.,.T.,.T.);#3=PLANE('',#94);", {2}, {3}, {2, 3, 0}},
             {"BEZIER_SURFACE('',2,1,((#10,#5),(#11,#5),(#12,#5),(#13,#5),(#14,#5)),.UNSPECIFIED.,.F.,.F.,.F.);" +
                  Points(5, {"0.,0.,8."}),

@@ -199,10 +199,11 @@ void STEPGGeom_OffsetCurveDriver::Convert3D(const STEPG_Ref<STEPSchema_OffsetCur
     if (!entity->ref_direction)
         return Fail(context, entity, kInvalidData);
 
+    // ISO 10303-42 offsets along V x T, the reference direction crossed with the tangent; Open CASCADE along T x V.
     Base_GeneratorV2& generator = context.Generator();
     if (const auto basis = GetBasisCurve<STEPGGeom_ModelSpace>(entity, generator))
         result =
-            new BaseGGeom_Curve(new Geom_OffsetCurve(basis, entity->distance * generator.UnitCoef(),
+            new BaseGGeom_Curve(new Geom_OffsetCurve(basis, -entity->distance * generator.UnitCoef(),
                                                      STEPGGeom_Helper::ConvertDirection3D(*entity->ref_direction)));
 }
 

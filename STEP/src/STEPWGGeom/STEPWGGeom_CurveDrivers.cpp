@@ -181,9 +181,9 @@ boost::intrusive_ptr<Entity> ConvertOffset(const Offset& curve, Base_GeneratorV2
 
     auto entity = Entity::Create();
     entity->basis_curve = basis;
-    // ISO 10303-42 offsets a 2D curve to the left of its tangent, Open CASCADE to the right.
-    const double side = kIsPlanar<Offset> ? -1.0 : 1.0;
-    entity->distance = side * curve.Offset() / UnitOf<Offset>(generator);
+    // ISO 10303-42 offsets a 2D curve to the left of its tangent and a 3D one along V x T, the reference direction
+    // crossed with the tangent; Open CASCADE offsets to the right and along T x V.
+    entity->distance = -curve.Offset() / UnitOf<Offset>(generator);
     entity->self_intersect = STEPSchema_Logical::F;
     if constexpr (!kIsPlanar<Offset>)
         entity->ref_direction = STEPWG_Helper::CreateDirection(curve.Direction());

@@ -62,7 +62,7 @@ TEST(Curves, TrimsByParameterGiveThePointsThatTheFileMeans)
          {3},
          {0, 0, 0},
          {1, 1.5, 0}},
-        {"OFFSET_CURVE_3D('',#80,1.,.F.,#93);" + kEllipse, Degrees(0), Degrees(90), {3, 0, 0}, {0, 6, 0}},
+        {"OFFSET_CURVE_3D('',#80,1.,.F.,#93);" + kEllipse, Degrees(0), Degrees(90), {1, 0, 0}, {0, 4, 0}},
         {"SURFACE_CURVE('',#80,(#3),.CURVE_3D.);#3=PCURVE('',$,#4);#4=DEFINITIONAL_REPRESENTATION('',(#5),$);"
          "#5=LINE('',#97,#96);" +
              kEllipse,

@@ -25,6 +25,7 @@
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_OffsetCurve.hxx>
 #include <Geom_OffsetSurface.hxx>
 #include <Geom_Parabola.hxx>
 #include <Geom_Plane.hxx>
@@ -159,6 +160,16 @@ TEST(WrittenGeometry, ClockwiseArcRunsAgainstItsCircle)
     EXPECT_FALSE(trimmed.sense_agreement);
     EXPECT_DOUBLE_EQ(trimmed.trim_1.at(0).ParameterValue()->value, 2 * M_PI - 1);
     EXPECT_DOUBLE_EQ(trimmed.trim_2.at(0).ParameterValue()->value, 2 * M_PI - 2);
+}
+
+TEST(WrittenGeometry, AnOffsetInSpaceKeepsItsSide)
+{
+    // A line along X offset towards -Y: Open CASCADE's T x Z, which is -(Z x T) of ISO 10303-42.
+    const Handle(Geom_Curve) offset = new Geom_OffsetCurve(new Geom_Line(gp::OX()), 20, gp::DZ());
+    ASSERT_TRUE(offset->Value(0).IsEqual(gp_Pnt(0, -20, 0), 1e-12));
+    const auto entity = STEPWG_Helper::Paste(*CentimetreGenerator(), offset);
+    const auto& written = *STEPSchema_As<STEPSchema_OffsetCurve3d>(entity);
+    EXPECT_EQ(written.distance, -2.0);
 }
 
 TEST(WrittenGeometry, TrimsOfAConeAreMeasuredAlongItsAxis)

@@ -142,7 +142,8 @@ void BRepProvider::Repair(std::size_t index, BodyResult& body, Base_ProgressScop
     body.history = repair.history;
 
     STEPBase_ImportErrorSaver saver(builder.info);
-    Base_ImportErrorHelper::AddErrorsFromFixShape(repair, myItems[index], builder.name.ToExtendedString(), saver);
+    Base_ImportErrorHelper::AddErrorsFromFixShape(repair.findings, myItems[index], builder.name.ToExtendedString(),
+                                                  saver);
 }
 
 void BRepProvider::SaveFaultyFaces(const std::vector<BodyResult>& bodies) const

@@ -237,9 +237,9 @@ TopoDS_Edge Algo_Edge::MakeEdge(const Handle(Geom_Curve) & curve, const std::arr
     return edge;
 }
 
-bool Algo_Edge::MakeEdge(const BaseGGeom_Curve& curve, TopoDS_Edge& edge)
+bool Algo_Edge::MakeEdge(const Handle(Geom_Curve) & curve, TopoDS_Edge& edge)
 {
-    edge = MakeWholeEdge(curve.Take());
+    edge = MakeWholeEdge(curve);
     return !edge.IsNull();
 }
 

@@ -3,6 +3,7 @@
 #include <Algo/Algo_CurveOnSurfaceAdaptor.hpp>
 #include <Algo/Algo_Edge.hpp>
 #include <AlgoProject/AlgoProject_PointOnCurve.hpp>
+#include <BaseGGeom/BaseGGeom_Curve.hpp>
 #include <BaseGGeom/BaseGGeom_PCurve.hpp>
 #include <STEPG/STEPG_GeneratorContext.hpp>
 #include <STEPGGeom/STEPGGeom_Helper.hpp>

@@ -15,7 +15,7 @@ struct STEPWGTopo_GeneratorContext : Base_GeneratorContext
     //! Null for a generator that was not made for a body.
     static const STEPWGTopo_GeneratorContext* Of(const Base_GeneratorV2& generator)
     {
-        return static_cast<const STEPWGTopo_GeneratorContext*>(generator.Context().get());
+        return generator.ContextAs<STEPWGTopo_GeneratorContext>();
     }
 
     ModelData_BRepRepresentation Representation;

@@ -11,7 +11,7 @@ namespace orvek::internal {
 struct STEPG_GeneratorContext : Base_GeneratorContext
 {
     std::shared_ptr<const STEP_ReaderParametersImpl> parameters;
-    double pcurveTolerance = 0.0;
+    double uncertainty = 0.0;
 
     //! The generator must come from a STEPG_GeneratorBuilder; any other is a fault of the caller.
     static const STEPG_GeneratorContext& Of(const Base_GeneratorV2& generator)

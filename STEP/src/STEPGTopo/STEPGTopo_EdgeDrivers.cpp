@@ -112,7 +112,7 @@ void AddPCurves(const STEPG_Ref<STEPSchema_OrientedEdge>& entity, const TopoDS_E
     if (!pcurve)
         return;
 
-    if (!MeetsVertices(*pcurve, edge, STEPG_GeneratorContext::Of(generator).pcurveTolerance) ||
+    if (!MeetsVertices(*pcurve, edge, STEPG_GeneratorContext::Of(generator).uncertainty) ||
         !Algo_Edge::AddPCurve(edge, pcurve->Take(), face->Surface()))
         Fail(context, entity, "Failed to add PCurve");
 }

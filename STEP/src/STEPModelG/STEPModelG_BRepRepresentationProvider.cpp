@@ -137,7 +137,7 @@ void BRepProvider::Repair(std::size_t index, BodyResult& body, Base_ProgressScop
 {
     const STEPG_GeneratorBuilder& builder = *myBuilders[index];
     Base_ProgressScope step(progress, 100.0 - kConversionShare);
-    const AlgoFix_Result repair = FixShape(body.shape, builder.pcurveTolerance, myParameters->Parallel, step);
+    const AlgoFix_Result repair = FixShape(body.shape, builder.uncertainty, myParameters->Parallel, step);
     body.shape = repair.shape;
     body.history = repair.history;
 

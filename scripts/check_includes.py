@@ -61,12 +61,13 @@ def read_table(path):
 
 
 def resolve_wish(layers, layer, wish, path):
+    """The keys of the layers that a name in the second column means: a layer of the row's own library, else one of
+    the core, which every library may name."""
     if wish in ("the core", "the module"):
-        section = "core" if wish == "the core" else "module"
-        return {key for key in layers if key[0] == section}
-    section = "module" if layer.section == "others" and (layer.section, wish) not in layers else layer.section
-    for key in ((section, wish), ("core", wish)):
-        if key in layers and (key[0] == "core" or layer.section != "core"):
+        return {key for key in layers if key[0] == wish.split()[1]}
+    own = "module" if layer.section == "others" else layer.section
+    for key in ((own, wish), ("core", wish)):
+        if key in layers:
             return {key}
     raise SystemExit(f"{path}: {layer.label} may include '{wish}', which the table does not list")
 

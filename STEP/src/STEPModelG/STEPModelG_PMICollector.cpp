@@ -115,6 +115,7 @@ void STEPModelG_PMICollector::RecordZone(const STEPSchema_ToleranceZone& zone)
 
 void STEPModelG_PMICollector::SetPresented(const Annotation& annotation, const STEPSchema_BaseEntity& entity)
 {
+    myAnnotationsWithContent.insert(annotation.get());
     if (IsSemanticPMI(entity) && myPresentingAnnotations.insert(annotation.get()).second)
         myPresentations[&entity].push_back(annotation);
 }
@@ -212,11 +213,12 @@ void STEPModelG_PMICollector::BuildSemanticItems()
     }
 }
 
-//! An annotation that already presents a tolerance or a dimension names a datum feature only as the geometry it marks.
+//! An annotation that already presents something, a tolerance, a dimension or the text of a note, names a datum feature
+//! only as the geometry it marks.
 void STEPModelG_PMICollector::AssociateDatumFeatureAnnotations()
 {
     for (const auto& [feature, annotation] : myDatumFeatureAssociations) {
-        if (myPresentingAnnotations.contains(annotation.get()))
+        if (myAnnotationsWithContent.contains(annotation.get()))
             myShapeAspectAssociations.emplace_back(feature, annotation);
         else
             SetPresented(annotation, *feature);

@@ -175,7 +175,9 @@ TEST(GraphicalPMI, SavedViewsShowConvertedAnnotations)
         {"@camera,@a,@callout", {"view: c"}},
         {"@camera,@blind,@other,@second", {"view: b c", "second: b c"}},
         {"@camera,@c,@mappedView,@mappedAll", {"view: c a b"}},
-        {"@camera,@mappedAll", {}},
+        {"@camera,@mappedAll", {"view: a b c"}},
+        // The standard views of many systems show no annotation at all.
+        {"@camera", {"view:"}},
     };
     for (const auto& [items, expected] : cases)
         EXPECT_EQ(Views(PMIFile(records + "@view=DRAUGHTING_MODEL('',(" + items + "),@context);").Read()), expected);

@@ -92,7 +92,8 @@ void STEPModelG_PMICollector::RecordAssociation(const STEPSchema_DraughtingModel
         return;
 
     const auto* aspect = STEPSchema_As<STEPSchema_ShapeAspect>(definition);
-    if (!aspect || STEPSchema_As<STEPSchema_PlacedDatumTargetFeature>(aspect))
+    if (!aspect || STEPSchema_As<STEPSchema_PlacedDatumTargetFeature>(aspect) ||
+        STEPSchema_As<STEPSchema_Datum>(aspect))
         return SetPresented(annotation, *definition);
 
     if (STEPSchema_As<STEPSchema_DatumFeature>(aspect)) {
@@ -134,9 +135,11 @@ void STEPModelG_PMICollector::AddDatumItem(const STEPSchema_Datum& datum, const 
     File(item, datum.of_shape ? &datum : &aspect);
     myAspectOwners.emplace_back(&aspect, item);
 
-    // The annotation of a size that is also a datum feature shows the size.
+    // The annotation of a size that is also a datum feature shows the size. Some files let the symbol present the
+    // datum itself.
     if (!STEPSchema_As<STEPSchema_DimensionalSize>(feature))
         myPresentableEntities.emplace_back(feature, item);
+    myPresentableEntities.emplace_back(&datum, item);
 }
 
 void STEPModelG_PMICollector::AddDimensionItem(const STEPSchema_DimensionalCharacteristicRepresentation& representation)

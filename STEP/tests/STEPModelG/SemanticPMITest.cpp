@@ -209,6 +209,7 @@ TEST(SemanticPMI, MeaningJoinsTheAnnotationThatPresentsIt)
         {feature + flatness + Presents("@one", "@f") + Presents("@one", "@t") + Presents("@two", "@f") +
              Usage("@f", "@face0"),
          {"one: flatness ? mm", "two: datum A"}},
+        {feature + Presents("@two", "@A"), {"one", "two: datum A"}},
         {R"(@f=(COMPOSITE_SHAPE_ASPECT()DATUM_FEATURE()SHAPE_ASPECT('',$,@shape,.T.));
             SHAPE_ASPECT_RELATIONSHIP('',$,@f,@A);)" +
              Presents("@two", "@f"),

@@ -39,9 +39,12 @@ TEST(Keywords, TableHasEveryKeyAlsoAfterARepeatedStartUp)
     Parser::InitDrivers();
     Parser::InitCombinedBases();
 
-    EXPECT_EQ(Parser::GetDrivers().size(), 663u);
+    EXPECT_EQ(Parser::GetDrivers().size(), 665u);
     EXPECT_EQ(Parser::GetDrivers().at("ADVFC"), Parser::GetDrivers().at("ADVANCED_FACE"));
     EXPECT_EQ(Parser::GetDrivers().at("VOLUME_UNIT"), Parser::GetDrivers().at("DERIVED_UNIT"));
+    EXPECT_EQ(Parser::GetDrivers().at("DRAUGHTING_MODEL_ITEM_ASSOCIATION_WITH_PLACEHOLDER"),
+              Parser::GetDrivers().at("DRAUGHTING_MODEL_ITEM_ASSOCIATION"));
+    EXPECT_EQ(Parser::GetDrivers().at("CAMERA_MODEL_D3_MULTI_CLIPPING"), Parser::GetDrivers().at("CAMERA_MODEL_D3"));
     std::string bases;
     for (const std::string& base : Parser::GetCombinedBases())
         bases += base + " ";

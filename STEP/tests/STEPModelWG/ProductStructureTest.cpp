@@ -332,16 +332,17 @@ TEST(ExternalFiles, NamesAreSafe)
     EXPECT_EQ(names.Make(longest + "more"), longest + "_2.stp");
 }
 
+// Where a backslash separates folders, it cannot be part of a file's name.
+#ifndef _WIN32
 TEST(ExternalFiles, TheFilesLieWhereTheReferencesPoint)
 {
-    if (std::filesystem::path::preferred_separator == '\\')
-        GTEST_SKIP() << "a backslash separates folders here";
     const Written written(ModelOf({AssemblyOf("Kit", {Cube("Bolt")})}), InMode(Parameters::ExternalParts),
                           "a\\root.stp");
     EXPECT_EQ(written.folder.Files(), (Texts{"Bolt.stp", "a\\root.stp"}));
     EXPECT_EQ(written.Count("=DOCUMENT_FILE('Bolt.stp',"), 1u);
     EXPECT_EQ(Occurrences(written.Read()), (Texts{"Kit/i:Bolt 1000 at 5 5 5"}));
 }
+#endif
 
 TEST(Writer, StopsAtTheFirstFileThatFails)
 {

@@ -1,0 +1,324 @@
+#include <STEPWGGeom/STEPWGGeom_FaceGeometry.hpp>
+
+#include <Algo/Algo_Limits.hpp>
+
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box2d.hxx>
+#include <GeomAdaptor_Curve.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <GeomConvert_ApproxCurve.hxx>
+#include <GeomConvert_ApproxSurface.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_OffsetCurve.hxx>
+#include <Geom_OffsetSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_ToroidalSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <ShapeAnalysis_ShapeTolerance.hxx>
+#include <gp_GTrsf2d.hxx>
+
+#include <numbers>
+#include <optional>
+
+namespace orvek::internal {
+namespace {
+
+constexpr int kMaxDegree = 9;
+constexpr int kMaxSpans = 100;
+
+//! The share of the face's parameter range by which an approximation reaches beyond it on either side.
+constexpr double kMargin = 0.02;
+
+template <class T, class Base>
+const T* As(const opencascade::handle<Base>& object)
+{
+    return object && object->IsKind(STANDARD_TYPE(T)) ? static_cast<const T*>(object.get()) : nullptr;
+}
+
+Handle(Geom_Curve) Untrimmed(Handle(Geom_Curve) curve)
+{
+    while (const auto* trimmed = As<Geom_TrimmedCurve>(curve))
+        curve = trimmed->BasisCurve();
+    return curve;
+}
+
+//! A B-spline on which every point of the piece keeps its parameter.
+Handle(Geom_Curve) Approximation(const Handle(Geom_Curve) & curve, double first, double last, double tolerance)
+{
+    if (!Algo_Limits::IsInRange(first) || !Algo_Limits::IsInRange(last) || !(first < last))
+        return nullptr;
+    try {
+        const GeomConvert_ApproxCurve approximation(new GeomAdaptor_Curve(curve, first, last), tolerance, GeomAbs_C1,
+                                                    kMaxSpans, kMaxDegree);
+        if (approximation.HasResult() && approximation.MaxError() <= tolerance)
+            return approximation.Curve();
+    } catch (const Standard_Failure&) {
+    }
+    return nullptr;
+}
+
+//! Open CASCADE offsets a 3D curve along T x V, the tangent crossed with the reference direction, so that a line stays
+//! a line, and a circle in a plane across V stays a circle.
+Handle(Geom_Curve) ExactOffset(const Geom_OffsetCurve& offset, const Handle(Geom_Curve) & basis)
+{
+    const gp_Dir& reference = offset.Direction();
+    if (const auto* line = As<Geom_Line>(basis)) {
+        const gp_Vec side = gp_Vec(line->Position().Direction()).Crossed(reference);
+        if (side.Magnitude() <= gp::Resolution())
+            return nullptr;
+        return new Geom_Line(line->Position().Translated(side.Normalized() * offset.Offset()));
+    }
+
+    const auto* circle = As<Geom_Circle>(basis);
+    if (!circle || !circle->Position().Direction().IsParallel(reference, Precision::Angular()))
+        return nullptr;
+    gp_Ax2 axes = circle->Position();
+    const double side = axes.Direction().Dot(reference) > 0.0 ? 1.0 : -1.0;
+    const double radius = circle->Radius() + side * offset.Offset();
+    if (std::abs(radius) <= Precision::Confusion())
+        return nullptr;
+    // Past the centre, each point lies opposite its parameter.
+    if (radius < 0.0)
+        axes.Rotate(axes.Axis(), std::numbers::pi);
+    return new Geom_Circle(axes, std::abs(radius));
+}
+
+Handle(Geom_Curve) Equivalent(const Handle(Geom_Curve) & curve, double first, double last, double tolerance)
+{
+    const Handle(Geom_Curve) basis = Untrimmed(curve);
+    const auto* offset = As<Geom_OffsetCurve>(basis);
+    if (!offset)
+        return basis;
+    if (const auto inner = Equivalent(offset->BasisCurve(), first, last, tolerance))
+        if (const auto exact = ExactOffset(*offset, inner))
+            return exact;
+    return Approximation(basis, first, last, tolerance);
+}
+
+//! A surface that stands for another: the point at (u, v) on the old one is at `map`(u, v) on this one.
+struct Substitute
+{
+    Handle(Geom_Surface) surface;
+    gp_Trsf2d map;
+};
+
+gp_Trsf2d Translation(double u, double v)
+{
+    gp_Trsf2d translation;
+    translation.SetTranslation(gp_Vec2d(u, v));
+    return translation;
+}
+
+//! The offsets of cones, tori and extrusions that Open CASCADE has no equivalent for are surfaces of the same kind. It
+//! offsets along D1U x D1V, so that the offset of a left-handed surface moves the other way.
+class ExactOffsets
+{
+public:
+    explicit ExactOffsets(double tolerance) : myTolerance(tolerance) {}
+
+    std::optional<Substitute> Of(const Handle(Geom_Surface) & surface, double distance) const
+    {
+        if (const auto* extrusion = As<Geom_SurfaceOfLinearExtrusion>(surface))
+            return OfExtrusion(*extrusion, distance);
+
+        const auto* elementary = As<Geom_ElementarySurface>(surface);
+        if (!elementary)
+            return std::nullopt;
+        const double outwards = elementary->Position().Direct() ? distance : -distance;
+        try {
+            if (const auto* cone = As<Geom_ConicalSurface>(surface))
+                return OfCone(*cone, outwards);
+            if (const auto* torus = As<Geom_ToroidalSurface>(surface))
+                return OfTorus(*torus, outwards);
+        } catch (const Standard_Failure&) {
+        }
+        return std::nullopt;
+    }
+
+private:
+    bool Collapses(double radius) const { return std::abs(radius) <= myTolerance; }
+
+    //! The normal leans against the axis by the semi-angle, so the offset moves the apex along the axis, and V keeps
+    //! its meaning.
+    static std::optional<Substitute> OfCone(const Geom_ConicalSurface& cone, double outwards)
+    {
+        const double angle = cone.SemiAngle();
+        const gp_Vec axis(cone.Position().Direction());
+        gp_Ax3 axes = cone.Position().Translated(axis * (-outwards * std::sin(angle)));
+        double radius = cone.RefRadius() + outwards * std::cos(angle);
+        if (radius >= 0.0)
+            return Substitute{new Geom_ConicalSurface(axes, angle, radius)};
+
+        // The reference circle has passed the apex; take the one as far beyond it on the other side.
+        const double shift = -2 * radius / std::sin(angle);
+        axes.Translate(axis * (shift * std::cos(angle)));
+        radius = -radius;
+        return Substitute{new Geom_ConicalSurface(axes, angle, radius), Translation(0.0, -shift)};
+    }
+
+    std::optional<Substitute> OfTorus(const Geom_ToroidalSurface& torus, double outwards) const
+    {
+        const double radius = torus.MinorRadius() + outwards;
+        if (Collapses(radius))
+            return std::nullopt;
+        // Past the core circle, each point lies half a turn round the tube from its parameter.
+        const gp_Trsf2d map = radius > 0.0 ? gp_Trsf2d() : Translation(0.0, std::numbers::pi);
+        return Substitute{new Geom_ToroidalSurface(torus.Position(), torus.MajorRadius(), std::abs(radius)), map};
+    }
+
+    //! The normal of an extrusion is the curve's tangent crossed with the direction: the offset curve's own.
+    std::optional<Substitute> OfExtrusion(const Geom_SurfaceOfLinearExtrusion& extrusion, double distance) const
+    {
+        const Handle(Geom_Curve)& basis = extrusion.BasisCurve();
+        try {
+            const Handle(Geom_Curve) offset = new Geom_OffsetCurve(basis, distance, extrusion.Direction());
+            if (const auto curve = Equivalent(offset, basis->FirstParameter(), basis->LastParameter(), myTolerance))
+                return Substitute{new Geom_SurfaceOfLinearExtrusion(curve, extrusion.Direction())};
+        } catch (const Standard_Failure&) {
+        }
+        return std::nullopt;
+    }
+
+    double myTolerance;
+};
+
+//! Finds a substitute that keeps every point, as far as there is one: trims give way to their bases, offsets become
+//! surfaces of the kind of their bases, and the curves of swept surfaces lose their trims and offsets too.
+class Substitution
+{
+public:
+    explicit Substitution(double tolerance) : myTolerance(tolerance) {}
+
+    std::optional<Substitute> Of(const Handle(Geom_Surface) & surface) const
+    {
+        if (const auto* trimmed = As<Geom_RectangularTrimmedSurface>(surface))
+            return Of(trimmed->BasisSurface());
+        if (const auto* offset = As<Geom_OffsetSurface>(surface))
+            return OfOffset(*offset);
+        if (const auto* extrusion = As<Geom_SurfaceOfLinearExtrusion>(surface))
+            return OfSwept(surface, extrusion->BasisCurve(), [&](const Handle(Geom_Curve) & curve) {
+                return new Geom_SurfaceOfLinearExtrusion(curve, extrusion->Direction());
+            });
+        if (const auto* revolution = As<Geom_SurfaceOfRevolution>(surface))
+            return OfSwept(surface, revolution->BasisCurve(), [&](const Handle(Geom_Curve) & curve) {
+                return new Geom_SurfaceOfRevolution(curve, revolution->Axis());
+            });
+        return Substitute{surface};
+    }
+
+private:
+    template <class Sweep>
+    std::optional<Substitute> OfSwept(const Handle(Geom_Surface) & surface, const Handle(Geom_Curve) & curve,
+                                      const Sweep& sweep) const
+    {
+        const auto equivalent = Equivalent(curve, curve->FirstParameter(), curve->LastParameter(), myTolerance);
+        if (!equivalent)
+            return std::nullopt;
+        return Substitute{equivalent == curve ? surface : Handle(Geom_Surface)(sweep(equivalent))};
+    }
+
+    std::optional<Substitute> OfOffset(const Geom_OffsetSurface& offset) const
+    {
+        // Where Open CASCADE has an equivalent of its own, the offset is that, even where it is not the true offset:
+        // past the axis of a cylinder, say, it runs the other way round.
+        if (const Handle(Geom_Surface) equivalent = offset.Surface())
+            return Of(equivalent);
+
+        const auto basis = Of(offset.BasisSurface());
+        if (!basis)
+            return std::nullopt;
+        auto moved = ExactOffsets(myTolerance).Of(basis->surface, offset.Offset());
+        if (moved)
+            moved->map = moved->map * basis->map;
+        return moved;
+    }
+
+    double myTolerance;
+};
+
+//! Where the face lies on its surface, with `transformation` applied to the parameters of the p-curves.
+std::optional<Bnd_Box2d> Domain(const TopoDS_Face& face, const gp_Trsf2d& transformation)
+{
+    double u1 = 0.0, u2 = 0.0, v1 = 0.0, v2 = 0.0;
+    BRepTools::UVBounds(face, u1, u2, v1, v2);
+    if (!Algo_Limits::IsInRange(u1) || !Algo_Limits::IsInRange(u2) || !Algo_Limits::IsInRange(v1) ||
+        !Algo_Limits::IsInRange(v2) || !(u1 < u2) || !(v1 < v2))
+        return std::nullopt;
+
+    // A location that scales also scales those parameters of the surface that are lengths.
+    TopLoc_Location location;
+    const gp_GTrsf2d scaling = BRep_Tool::Surface(face, location)->ParametricTransformation(location.Transformation());
+    Bnd_Box2d domain;
+    for (gp_Pnt2d corner : {gp_Pnt2d(u1, v1), gp_Pnt2d(u2, v2)}) {
+        gp_XY scaled = corner.XY();
+        scaling.Transforms(scaled);
+        domain.Add(gp_Pnt2d(scaled).Transformed(transformation));
+    }
+    return domain;
+}
+
+//! A B-spline on which every point of the face keeps its parameter.
+std::optional<Substitute> Approximation(const Handle(Geom_Surface) & surface, const TopoDS_Face& face,
+                                        const gp_Trsf2d& transformation, double tolerance)
+{
+    const auto domain = Domain(face, transformation);
+    if (!domain)
+        return std::nullopt;
+
+    double u1 = 0.0, u2 = 0.0, v1 = 0.0, v2 = 0.0, uLimit1 = 0.0, uLimit2 = 0.0, vLimit1 = 0.0, vLimit2 = 0.0;
+    domain->Get(u1, v1, u2, v2);
+    surface->Bounds(uLimit1, uLimit2, vLimit1, vLimit2);
+    const double uMargin = kMargin * (u2 - u1), vMargin = kMargin * (v2 - v1);
+    u1 -= uMargin, u2 += uMargin, v1 -= vMargin, v2 += vMargin;
+    if (!surface->IsUPeriodic())
+        u1 = std::max(u1, uLimit1), u2 = std::min(u2, uLimit2);
+    if (!surface->IsVPeriodic())
+        v1 = std::max(v1, vLimit1), v2 = std::min(v2, vLimit2);
+
+    try {
+        const GeomConvert_ApproxSurface approximation(new GeomAdaptor_Surface(surface, u1, u2, v1, v2), tolerance,
+                                                      GeomAbs_C1, GeomAbs_C1, kMaxDegree, kMaxDegree, kMaxSpans, 0);
+        if (approximation.HasResult() && approximation.MaxError() <= tolerance)
+            return Substitute{approximation.Surface()};
+    } catch (const Standard_Failure&) {
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Handle(Geom_Curve) STEPWGGeom_FaceGeometry::EdgeCurve(const Handle(Geom_Curve) & curve, double first, double last,
+                                                      double tolerance)
+{
+    return curve ? Equivalent(curve, first, last, tolerance) : nullptr;
+}
+
+bool STEPWGGeom_FaceGeometry::FaceSurface(Handle(Geom_Surface) & surface, const TopoDS_Face& face,
+                                          gp_Trsf2d& transformation)
+{
+    if (!surface)
+        return false;
+    if (!As<Geom_RectangularTrimmedSurface>(surface) && !As<Geom_OffsetSurface>(surface) &&
+        !As<Geom_SweptSurface>(surface))
+        return true;
+
+    const double tolerance = ShapeAnalysis_ShapeTolerance().Tolerance(face, 1);
+    auto substitute = Substitution(tolerance).Of(surface);
+    if (!substitute)
+        substitute = Approximation(surface, face, transformation, tolerance);
+    if (!substitute)
+        return false;
+
+    surface = substitute->surface;
+    transformation = substitute->map * transformation;
+    return true;
+}
+
+} // namespace orvek::internal

@@ -19,9 +19,10 @@ struct STEPWGGeom_FaceGeometry
     //! when it needs no change, null when there is no equivalent within `tolerance`.
     static Handle(Geom_Curve) EdgeCurve(const Handle(Geom_Curve) & curve, double first, double last, double tolerance);
 
-    //! Replaces the surface of the face, whose parameters `transformation` maps from those of the face's p-curves, and
-    //! extends the map to the new one; the normal keeps its side, but the new surface may be left-handed. Returns
-    //! false, leaving both as they were, when there is no equivalent within the tolerance of the face.
+    //! Replaces the located surface of the face, whose parameters `transformation` maps from those of the surface that
+    //! BRep_Tool::Surface gives, and extends the map to the new one; the normal keeps its side, but the new surface may
+    //! be left-handed. Returns false, leaving both as they were, when there is no equivalent within the tolerance of
+    //! the face.
     static bool FaceSurface(Handle(Geom_Surface) & surface, const TopoDS_Face& face, gp_Trsf2d& transformation);
 };
 

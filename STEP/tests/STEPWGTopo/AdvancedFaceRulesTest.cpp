@@ -8,6 +8,8 @@
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom_BSplineSurface.hxx>
@@ -23,6 +25,7 @@
 #include <Geom_ToroidalSurface.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 
 #include <gtest/gtest.h>
 
@@ -145,10 +148,14 @@ Shape InvertedOffsetDisk()
     return BRepBuilderAPI_MakeFace(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(offset)), true);
 }
 
+//! A prism whose arcs, on both ends, are edges on trimmed circles; making an edge would take the trimmed curve's basis.
 Shape TrimmedArcPrism()
 {
     const Handle(Geom_Curve) arc = GC_MakeArcOfCircle(gp_Pnt(0, 0, 0), gp_Pnt(5, 3, 0), gp_Pnt(10, 0, 0)).Value().get();
-    return BRepPrimAPI_MakePrism(Region(arc, arc->FirstParameter(), arc->LastParameter()), gp_Vec(0, 0, 4));
+    const Shape region = Region(arc, arc->FirstParameter(), arc->LastParameter());
+    const TopoDS_Edge edge = TopoDS::Edge(TopExp_Explorer(region, TopAbs_EDGE).Current());
+    BRep_Builder().UpdateEdge(edge, arc, BRep_Tool::Tolerance(edge));
+    return BRepPrimAPI_MakePrism(region, gp_Vec(0, 0, 4));
 }
 
 struct Model
@@ -160,7 +167,7 @@ struct Model
 const Model kModels[] = {
     {"RevolvedSpline",
      [] { return Shape(BRepPrimAPI_MakeRevol(Region(SplineArch(), 0, 1), gp_Ax1(gp_Pnt(0, -3, 0), gp::DX()))); }},
-    {"ExtrudedSpline", [] { return Shape(BRepPrimAPI_MakePrism(Region(SplineArch(), 0, 1), gp_Vec(1, 2, 6))); }},
+    {"ExtrudedSpline", [] { return Shape(BRepPrimAPI_MakePrism(Region(SplineArch(), 0.1, 0.9), gp_Vec(1, 2, 6))); }},
     {"TrimmedArcPrism", TrimmedArcPrism},
     {"TrimmedCylinderSheet",
      [] {

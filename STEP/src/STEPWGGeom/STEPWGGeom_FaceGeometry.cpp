@@ -264,16 +264,35 @@ std::optional<Bnd_Box2d> Domain(const TopoDS_Face& face, const gp_Trsf2d& transf
     return domain;
 }
 
-//! A B-spline on which every point of the face keeps its parameter.
-std::optional<Substitute> Approximation(const Handle(Geom_Surface) & surface, const TopoDS_Face& face,
-                                        const gp_Trsf2d& transformation, double tolerance)
+//! Whether the substitute has the points of the face where the surface has them. This guards the formulas of the exact
+//! substitutes against the cases that they do not foresee, such as a face on the far side of a cone's apex.
+bool KeepsPoints(const Handle(Geom_Surface) & surface, const Substitute& substitute, const Bnd_Box2d& domain,
+                 double tolerance)
 {
-    const auto domain = Domain(face, transformation);
-    if (!domain)
-        return std::nullopt;
+    constexpr int kSteps = 4;
+    double u1 = 0.0, v1 = 0.0, u2 = 0.0, v2 = 0.0;
+    domain.Get(u1, v1, u2, v2);
+    for (int i = 0; i <= kSteps; ++i) {
+        for (int j = 0; j <= kSteps; ++j) {
+            const gp_Pnt2d at(u1 + (u2 - u1) * i / kSteps, v1 + (v2 - v1) * j / kSteps);
+            try {
+                const gp_Pnt2d mapped = at.Transformed(substitute.map);
+                if (surface->Value(at.X(), at.Y()).Distance(substitute.surface->Value(mapped.X(), mapped.Y())) >
+                    tolerance)
+                    return false;
+            } catch (const Standard_Failure&) {
+                // A singular point, such as an apex, where an offset has no normal.
+            }
+        }
+    }
+    return true;
+}
 
+//! A B-spline on which every point of the face keeps its parameter.
+std::optional<Substitute> Approximation(const Handle(Geom_Surface) & surface, const Bnd_Box2d& domain, double tolerance)
+{
     double u1 = 0.0, u2 = 0.0, v1 = 0.0, v2 = 0.0, uLimit1 = 0.0, uLimit2 = 0.0, vLimit1 = 0.0, vLimit2 = 0.0;
-    domain->Get(u1, v1, u2, v2);
+    domain.Get(u1, v1, u2, v2);
     surface->Bounds(uLimit1, uLimit2, vLimit1, vLimit2);
     const double uMargin = kMargin * (u2 - u1), vMargin = kMargin * (v2 - v1);
     u1 -= uMargin, u2 += uMargin, v1 -= vMargin, v2 += vMargin;
@@ -310,9 +329,12 @@ bool STEPWGGeom_FaceGeometry::FaceSurface(Handle(Geom_Surface) & surface, const 
         return true;
 
     const double tolerance = ShapeAnalysis_ShapeTolerance().Tolerance(face, 1);
+    const auto domain = Domain(face, transformation);
     auto substitute = Substitution(tolerance).Of(surface);
-    if (!substitute)
-        substitute = Approximation(surface, face, transformation, tolerance);
+    if (substitute && domain && !KeepsPoints(surface, *substitute, *domain, tolerance))
+        substitute.reset();
+    if (!substitute && domain)
+        substitute = Approximation(surface, *domain, tolerance);
     if (!substitute)
         return false;
 

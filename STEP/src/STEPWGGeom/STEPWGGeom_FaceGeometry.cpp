@@ -44,8 +44,11 @@ const T* As(const opencascade::handle<Base>& object)
 
 Handle(Geom_Curve) Untrimmed(Handle(Geom_Curve) curve)
 {
-    while (const auto* trimmed = As<Geom_TrimmedCurve>(curve))
-        curve = trimmed->BasisCurve();
+    while (const auto* trimmed = As<Geom_TrimmedCurve>(curve)) {
+        // The trimmed curve may hold the only reference to its basis.
+        const Handle(Geom_Curve) basis = trimmed->BasisCurve();
+        curve = basis;
+    }
     return curve;
 }
 
@@ -329,8 +332,11 @@ bool STEPWGGeom_FaceGeometry::FaceSurface(Handle(Geom_Surface) & surface, const 
         return true;
 
     const double tolerance = ShapeAnalysis_ShapeTolerance().Tolerance(face, 1);
-    const auto domain = Domain(face, transformation);
     auto substitute = Substitution(tolerance).Of(surface);
+    if (substitute && substitute->surface == surface)
+        return true;
+
+    const auto domain = Domain(face, transformation);
     if (substitute && domain && !KeepsPoints(surface, *substitute, *domain, tolerance))
         substitute.reset();
     if (!substitute && domain)

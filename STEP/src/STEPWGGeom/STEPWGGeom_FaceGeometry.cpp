@@ -21,6 +21,7 @@
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <Precision.hxx>
 #include <ShapeAnalysis_ShapeTolerance.hxx>
 #include <gp_GTrsf2d.hxx>
 
@@ -32,6 +33,10 @@ namespace {
 
 constexpr int kMaxDegree = 9;
 constexpr int kMaxSpans = 100;
+
+//! What an approximation aims at. The tolerance of a face or an edge is only what it may stray by: a face that one wide
+//! vertex gives a tolerance of a millimetre keeps its surface to the micrometre.
+const double kAim = Precision::Confusion();
 
 //! The share of the face's parameter range by which an approximation reaches beyond it on either side.
 constexpr double kMargin = 0.02;
@@ -58,7 +63,7 @@ Handle(Geom_Curve) Approximation(const Handle(Geom_Curve) & curve, double first,
     if (!Algo_Limits::IsInRange(first) || !Algo_Limits::IsInRange(last) || !(first < last))
         return nullptr;
     try {
-        const GeomConvert_ApproxCurve approximation(new GeomAdaptor_Curve(curve, first, last), tolerance, GeomAbs_C1,
+        const GeomConvert_ApproxCurve approximation(new GeomAdaptor_Curve(curve, first, last), kAim, GeomAbs_C1,
                                                     kMaxSpans, kMaxDegree);
         if (approximation.HasResult() && approximation.MaxError() <= tolerance)
             return approximation.Curve();
@@ -291,21 +296,35 @@ bool KeepsPoints(const Handle(Geom_Surface) & surface, const Substitute& substit
     return true;
 }
 
+//! Widens the face's range of one parameter by a margin, within the bounds of the surface or, when `period` is not 0,
+//! within one period. A face that goes all round gets exactly the bounds or the period, so that its seam lies on the
+//! edges of the B-spline.
+void Widen(double& first, double& last, double period, double lower, double upper)
+{
+    if (period > 0.0 && last - first >= period - Precision::PConfusion()) {
+        last = first + period;
+        return;
+    }
+    double margin = kMargin * (last - first);
+    if (period > 0.0)
+        margin = std::min(margin, (period - (last - first)) / 2);
+    first -= margin;
+    last += margin;
+    if (period == 0.0)
+        first = std::max(first, lower), last = std::min(last, upper);
+}
+
 //! A B-spline on which every point of the face keeps its parameter.
 std::optional<Substitute> Approximation(const Handle(Geom_Surface) & surface, const Bnd_Box2d& domain, double tolerance)
 {
-    double u1 = 0.0, u2 = 0.0, v1 = 0.0, v2 = 0.0, uLimit1 = 0.0, uLimit2 = 0.0, vLimit1 = 0.0, vLimit2 = 0.0;
+    double u1 = 0.0, u2 = 0.0, v1 = 0.0, v2 = 0.0, uLower = 0.0, uUpper = 0.0, vLower = 0.0, vUpper = 0.0;
     domain.Get(u1, v1, u2, v2);
-    surface->Bounds(uLimit1, uLimit2, vLimit1, vLimit2);
-    const double uMargin = kMargin * (u2 - u1), vMargin = kMargin * (v2 - v1);
-    u1 -= uMargin, u2 += uMargin, v1 -= vMargin, v2 += vMargin;
-    if (!surface->IsUPeriodic())
-        u1 = std::max(u1, uLimit1), u2 = std::min(u2, uLimit2);
-    if (!surface->IsVPeriodic())
-        v1 = std::max(v1, vLimit1), v2 = std::min(v2, vLimit2);
+    surface->Bounds(uLower, uUpper, vLower, vUpper);
+    Widen(u1, u2, surface->IsUPeriodic() ? surface->UPeriod() : 0.0, uLower, uUpper);
+    Widen(v1, v2, surface->IsVPeriodic() ? surface->VPeriod() : 0.0, vLower, vUpper);
 
     try {
-        const GeomConvert_ApproxSurface approximation(new GeomAdaptor_Surface(surface, u1, u2, v1, v2), tolerance,
+        const GeomConvert_ApproxSurface approximation(new GeomAdaptor_Surface(surface, u1, u2, v1, v2), kAim,
                                                       GeomAbs_C1, GeomAbs_C1, kMaxDegree, kMaxDegree, kMaxSpans, 0);
         if (approximation.HasResult() && approximation.MaxError() <= tolerance)
             return Substitute{approximation.Surface()};

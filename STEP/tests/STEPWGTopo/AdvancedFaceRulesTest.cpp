@@ -6,6 +6,7 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepGProp.hxx>
+#include <BRepOffsetAPI_MakeOffsetShape.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRep_Builder.hxx>
@@ -158,6 +159,16 @@ Shape TrimmedArcPrism()
     return BRepPrimAPI_MakePrism(region, gp_Vec(0, 0, 4));
 }
 
+//! Round its seam the offset face is a B-spline that must close, and wide vertices give the face a tolerance of a
+//! millimetre, which its surface must not use.
+Shape OffsetRevolvedSpline()
+{
+    const Shape solid = BRepPrimAPI_MakeRevol(Region(SplineArch(), 0, 1), gp_Ax1(gp_Pnt(0, -3, 0), gp::DX()));
+    BRepOffsetAPI_MakeOffsetShape offset;
+    offset.PerformBySimple(solid, 0.5);
+    return offset.Shape();
+}
+
 struct Model
 {
     const char* name;
@@ -201,6 +212,7 @@ const Model kModels[] = {
          return Sheet(Offset(new Geom_RectangularTrimmedSurface(cylinder, 0.0, 3.0, 0.0, 5.0), 2), 0.5, 2, 1, 4);
      }},
     {"InvertedOffsetDisk", InvertedOffsetDisk},
+    {"OffsetRevolvedSpline", OffsetRevolvedSpline},
     {"ExtrudedOffsetSpline",
      [] {
          const Handle(Geom_Curve) offset = new Geom_OffsetCurve(SplineArch(), 0.5, gp::DZ());

@@ -34,8 +34,8 @@ namespace {
 constexpr int kMaxDegree = 9;
 constexpr int kMaxSpans = 100;
 
-//! What an approximation aims at. The tolerance of a face or an edge is only what it may stray by: a face that one wide
-//! vertex gives a tolerance of a millimetre keeps its surface to the micrometre.
+//! What an approximation aims at. The tolerance of a face or an edge only limits how far it may stray: one wide vertex
+//! can give a face a tolerance of a millimetre, and its surface should still keep every point.
 const double kAim = Precision::Confusion();
 
 //! The share of the face's parameter range by which an approximation reaches beyond it on either side.
@@ -151,7 +151,7 @@ public:
     }
 
 private:
-    bool Collapses(double radius) const { return std::abs(radius) <= myTolerance; }
+    static bool Collapses(double radius) { return std::abs(radius) <= kAim; }
 
     //! The normal leans against the axis by the semi-angle, so the offset moves the apex along the axis, and V keeps
     //! its meaning.
@@ -171,7 +171,7 @@ private:
         return Substitute{new Geom_ConicalSurface(axes, angle, radius), Translation(0.0, -shift)};
     }
 
-    std::optional<Substitute> OfTorus(const Geom_ToroidalSurface& torus, double outwards) const
+    static std::optional<Substitute> OfTorus(const Geom_ToroidalSurface& torus, double outwards)
     {
         const double radius = torus.MinorRadius() + outwards;
         if (Collapses(radius))

@@ -8,6 +8,7 @@
 #include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
 #include <Precision.hxx>
+#include <ShapeAnalysis_Edge.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Wire.hxx>
@@ -76,7 +77,20 @@ void AttachPCurve(const AlgoFix_Coedge& coedge, const Handle(Geom_Surface) & sur
     attached->SetRange(coedge.ends[0].parameter, coedge.ends[1].parameter);
 }
 
-void FinishEdge(AlgoFix_Coedge& coedge, const Handle(Geom_Surface) & surface)
+//! The deviation of the edge as it now stands on the face. The one that was recorded while the p-curve was made can
+//! be far greater (a projection that went astray on the way) or a little smaller (it was sampled elsewhere), and
+//! only this one is what a validity check will find.
+double MeasuredDeviation(const AlgoFix_Coedge& coedge, const TopoDS_Face& face)
+{
+    if (!coedge.pcurve || coedge.kind == Kind::Pole)
+        return coedge.deviation;
+    ShapeAnalysis_Edge analysis;
+    double deviation = 0.0;
+    analysis.CheckSameParameter(coedge.edge, face, deviation);
+    return analysis.Status(ShapeExtend_FAIL) ? coedge.deviation : deviation;
+}
+
+void FinishEdge(AlgoFix_Coedge& coedge, const Handle(Geom_Surface) & surface, const TopoDS_Face& face)
 {
     if (coedge.kind != Kind::Given)
         CompleteNewEdge(coedge, *surface);
@@ -86,6 +100,7 @@ void FinishEdge(AlgoFix_Coedge& coedge, const Handle(Geom_Surface) & surface)
     BRep_TEdge& edge = Data(coedge.edge);
     edge.SameRange(true);
     edge.SameParameter(true);
+    coedge.deviation = MeasuredDeviation(coedge, face);
     edge.UpdateTolerance(kMargin * coedge.deviation);
     for (const AlgoFix_Coedge::End& end : coedge.ends)
         Widen(end.vertex, std::max(edge.Tolerance(), kMargin * (end.gap + coedge.deviation)));
@@ -211,15 +226,15 @@ AlgoFix_Shapes AlgoFix_BuildFaces(const TopoDS_Face& face, AlgoFix_FacePlan& pla
     WireMaker wireMaker(face);
     AlgoFix_Shapes faces;
     for (AlgoFix_Region& region : plan.regions) {
+        faces.push_back(faces.empty() ? TopoDS_Shape(face) : face.EmptyCopied());
         AlgoFix_Shapes wires;
         for (AlgoFix_Loop& loop : region) {
             if (loop.coedges.empty())
                 continue;
             for (AlgoFix_Coedge& coedge : loop.coedges)
-                FinishEdge(coedge, plan.surface);
+                FinishEdge(coedge, plan.surface, TopoDS::Face(faces.back()));
             wires.push_back(wireMaker.Make(loop));
         }
-        faces.push_back(faces.empty() ? TopoDS_Shape(face) : face.EmptyCopied());
         SetChildren(faces.back(), wires);
         if (!wires.empty() && !plan.isUnsound && !plan.hasStrayEdge)
             CoverParameterGaps(region.front(), TopoDS::Wire(wires.front()), TopoDS::Face(faces.back()));

@@ -27,15 +27,35 @@ constexpr double kFinestPrecision = 1e-6;
 constexpr double kCoarsestPrecision = 1e-4;
 constexpr double kShortestReach = 1e-3;
 constexpr double kReachPerSize = 1e-3;
+constexpr double kReachPerShortestEdge = 0.1;
 
 constexpr double kStrayPerSize = 0.05;
 constexpr double kLargestDeviation = 1e12;
+
+//! Roughly how long the shortest edge of the face is.
+double ShortestEdge(const AlgoFix_Wires& wires)
+{
+    double shortest = Precision::Infinite();
+    for (const AlgoFix_Loop& loop : wires.loops)
+        for (const AlgoFix_Coedge& coedge : loop.coedges) {
+            const gp_Pnt middle = coedge.curve->Value(coedge.Parameter(0.5));
+            shortest = std::min(shortest, middle.Distance(coedge.curve->Value(coedge.ends[0].parameter)) +
+                                              middle.Distance(coedge.curve->Value(coedge.ends[1].parameter)));
+        }
+    return shortest;
+}
 
 double Reach(const AlgoFix_Wires& wires, double tolerance)
 {
     // A face without edges does not tell its size.
     const double longest = std::max(tolerance, kShortestReach);
-    return wires.loops.empty() ? longest : std::clamp(kReachPerSize * wires.size, kFinestPrecision, longest);
+    if (wires.loops.empty())
+        return longest;
+
+    // An edge that the file gives is there, however short: a side of the surface that it runs along has not collapsed,
+    // and its vertices are two points, not one.
+    const double reach = std::min(kReachPerSize * wires.size, kReachPerShortestEdge * ShortestEdge(wires));
+    return std::clamp(reach, kFinestPrecision, longest);
 }
 
 class Planner

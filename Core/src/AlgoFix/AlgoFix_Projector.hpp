@@ -8,7 +8,7 @@
 namespace orvek::internal {
 
 //! The point of a surface that is nearest to a point in space.
-struct AlgoFix_Foot
+struct ORVEK_CORE_EXPORT AlgoFix_Foot
 {
     gp_XY uv;
     double distance = 0.0;
@@ -21,7 +21,7 @@ struct AlgoFix_Foot
 
 //! Projects points onto a surface: in closed form where there is one, else by Newton's method from a guess, and by
 //! a search over the whole surface only where the guess leads nowhere.
-class AlgoFix_Projector
+class ORVEK_CORE_EXPORT AlgoFix_Projector
 {
 public:
     explicit AlgoFix_Projector(const AlgoFix_Surface& surface) : mySurface(surface) {}

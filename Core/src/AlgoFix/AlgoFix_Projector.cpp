@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace orvek::internal {
 namespace {
@@ -21,6 +22,11 @@ constexpr int kDenseLevels = 24;
 constexpr int kMaxDenseLevels = 400;
 constexpr std::size_t kCoarseTries = 2;
 constexpr std::size_t kDenseTries = 6;
+
+//! How finely the turning of a surface is sampled, and how far it may turn between two levels of dense seeds.
+constexpr int kTurningSamples = 64;
+constexpr double kRadiansPerSpan = 0.4;
+constexpr double kWinding = 2.5 * std::numbers::pi;
 
 double StepAlong(const gp_Vec& tangent, const gp_Vec& move)
 {
@@ -141,6 +147,25 @@ void AlgoFix_Projector::Search(const gp_Pnt& point, bool dense, double expected,
     }
 }
 
+int AlgoFix_Projector::WindingLevels(int axis, double min, double max) const
+{
+    gp_XY uv((mySurface.Min(kAxisU) + mySurface.Max(kAxisU)) / 2, (mySurface.Min(kAxisV) + mySurface.Max(kAxisV)) / 2);
+    double turning = 0.0;
+    gp_Vec previous;
+    for (int i = 0; i <= kTurningSamples; ++i) {
+        uv.SetCoord(axis, std::lerp(min, max, static_cast<double>(i) / kTurningSamples));
+        gp_Pnt point;
+        gp_Vec du, dv;
+        mySurface.Adaptor().D1(uv.X(), uv.Y(), point, du, dv);
+        const gp_Vec tangent = axis == kAxisU ? du : dv;
+        if (i > 0 && tangent.Magnitude() > gp::Resolution() && previous.Magnitude() > gp::Resolution())
+            turning += tangent.Angle(previous);
+        previous = tangent;
+    }
+    // Only a surface that goes around more than once has other turns to mistake for the right one.
+    return turning > kWinding ? static_cast<int>(turning / kRadiansPerSpan) : 0;
+}
+
 std::vector<double> AlgoFix_Projector::SeedLevels(int axis, bool dense) const
 {
     const double min = mySurface.Min(axis);
@@ -155,9 +180,11 @@ std::vector<double> AlgoFix_Projector::SeedLevels(int axis, bool dense) const
         knots.assign(all.begin(), all.end());
     }
 
-    // Evenly spread over the knot spans, so that the seeds are dense where the surface has detail.
+    // Evenly spread over the knot spans, so that the seeds are dense where the surface has detail. Without knots to
+    // go by, they are close enough along a surface that winds, such as a thread, that the nearest is on the right turn.
     const int spans = static_cast<int>(knots.size()) - 1;
-    const int count = dense ? std::clamp(2 * spans, kDenseLevels, kMaxDenseLevels) : kCoarseLevels;
+    const int detail = spans > 1 ? 2 * spans : WindingLevels(axis, min, max);
+    const int count = dense ? std::clamp(detail, kDenseLevels, kMaxDenseLevels) : kCoarseLevels;
     std::vector<double> levels;
     for (int i = 0; i < count; ++i) {
         const double position = (i + 0.5) * spans / count;

@@ -42,6 +42,7 @@ private:
 
     AlgoFix_Foot Evaluate(const gp_Pnt& point, const gp_XY& uv) const;
     gp_XY StepWithinDomain(const AlgoFix_Foot& foot, const gp_Pnt& point) const;
+    int WindingLevels(int axis, double min, double max) const;
     std::vector<double> SeedLevels(int axis, bool dense) const;
     const std::vector<Seed>& Seeds(bool dense);
     void Search(const gp_Pnt& point, bool dense, double expected, std::optional<AlgoFix_Foot>& best);

@@ -1,0 +1,205 @@
+#include "RawShapes.hpp"
+
+#include <AlgoFix/AlgoFix_FixShape.hpp>
+#include <AlgoFix/AlgoFix_Projector.hpp>
+#include <Base/Base_ProgressScope.hpp>
+
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <GeomAPI_PointsToBSplineSurface.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_OffsetSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <ShapeAnalysis_ShapeTolerance.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace orvek;
+using namespace orvek::internal;
+using namespace raw;
+
+namespace {
+
+using Surface = Handle(Geom_Surface);
+
+constexpr int kTurns = 7;
+constexpr double kFittedShare = 1e-4;
+constexpr double kPitch = 0.75;
+
+//! The flank of a thread: a ribbon that winds seven times around the z axis between radii 1.6 and 2, so that each
+//! turn passes about 0.67 from the next.
+Handle(Geom_BSplineSurface) Flank(double scale = 1.0)
+{
+    constexpr int kPointsPerTurn = 16;
+    const int count = kTurns * kPointsPerTurn + 1;
+    TColgp_Array2OfPnt points(1, count, 1, 2);
+    for (int i = 1; i <= count; ++i)
+        for (int j = 1; j <= 2; ++j) {
+            const double angle = 2 * kPi * (i - 1) / kPointsPerTurn;
+            const double radius = j == 1 ? 1.6 : 2.0;
+            const double z = kPitch * angle / (2 * kPi) + 0.5 * (radius - 1.6);
+            points(i, j) = gp_Pnt(radius * std::cos(angle), radius * std::sin(angle), z).XYZ() * scale;
+        }
+    GeomAPI_PointsToBSplineSurface fit;
+    fit.Interpolate(points);
+    return fit.Surface();
+}
+
+//! A face on the whole flank, bounded by its two helices and two short radial lines.
+TopoDS_Shape ThreadFace(double scale)
+{
+    const Handle(Geom_BSplineSurface) flank = Flank(scale);
+    double u1, u2, v1, v2;
+    flank->Bounds(u1, u2, v1, v2);
+    const TopoDS_Vertex corners[] = {Vertex(flank->Value(u1, v1)), Vertex(flank->Value(u2, v1)),
+                                     Vertex(flank->Value(u2, v2)), Vertex(flank->Value(u1, v2))};
+    return Face(flank, {Wire({Edge(flank->VIso(v1), u1, u2, corners[0], corners[1]), Segment(corners[1], corners[2]),
+                              Edge(flank->VIso(v2), u1, u2, corners[3], corners[2]).Reversed(),
+                              Segment(corners[3], corners[0])})});
+}
+
+//! The area of the whole surface, with the boundary that Open CASCADE makes for it.
+double SurfaceArea(const Surface& surface)
+{
+    GProp_GProps properties;
+    BRepGProp::SurfaceProperties(BRepBuilderAPI_MakeFace(surface, kTolerance).Face(), properties, 1e-8);
+    return properties.Mass();
+}
+
+//! The surface as a file would have it: a NURBS surface that closes without being periodic.
+Surface Nurbs(const Surface& surface)
+{
+    const auto spline = GeomConvert::SurfaceToBSplineSurface(surface);
+    spline->SetUNotPeriodic();
+    spline->SetVNotPeriodic();
+    return spline.get();
+}
+
+//! A NURBS can of radius 5 and height 10, times the scale.
+TopoDS_Shape Can(double scale)
+{
+    const Surface side = Nurbs(new Geom_RectangularTrimmedSurface(new Geom_CylindricalSurface(gp::XOY(), 5 * scale),
+                                                                  -scale, 11 * scale, false));
+    const TopoDS_Shape bottom = Circle(gp::XOY(), 5 * scale, 1);
+    const TopoDS_Shape top = Circle({{0, 0, 10 * scale}, gp::DZ(), gp::DX()}, 5 * scale, 4);
+    return Solid({Face(side, {top.Reversed(), bottom}), Flat({0, 0, 0}, -gp::DZ(), {bottom.Reversed()}),
+                  Flat({0, 0, 10 * scale}, gp::DZ(), {top})});
+}
+
+//! A NURBS ball of radius 5, times the scale, whose boundary is only the vertex at its north pole.
+TopoDS_Shape Ball(double scale)
+{
+    return Solid({Face(Nurbs(new Geom_SphericalSurface(gp::XOY(), 5 * scale)), {VertexLoop({0, 0, 5 * scale})})});
+}
+
+AlgoFix_Result Fix(const TopoDS_Shape& shape, double tolerance)
+{
+    Base_ProgressStatus status;
+    Base_ProgressScope progress(status);
+    return FixShape(shape, tolerance, false, progress);
+}
+
+//! The volume of a shape with solids, else its area.
+double Measure(const TopoDS_Shape& shape)
+{
+    GProp_GProps properties;
+    if (TopExp_Explorer(shape, TopAbs_SOLID).More())
+        BRepGProp::VolumeProperties(shape, properties, 1e-8);
+    else
+        BRepGProp::SurfaceProperties(shape, properties, 1e-8);
+    return properties.Mass();
+}
+
+int CountEdges(const TopoDS_Shape& shape)
+{
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(shape, TopAbs_EDGE, edges);
+    return edges.Extent();
+}
+
+} // namespace
+
+TEST(Projector, FindsTheTurnThatAPointIsOn)
+{
+    // Newton's method from a turn away ends on that turn, 0.67 from the point. Only the seeds can lead to the right
+    // one, and the offset surface has no knots to place them by.
+    const Surface surfaces[] = {Flank(), new Geom_OffsetSurface(Flank(), 0.01)};
+    for (const Surface& geometry : surfaces) {
+        SCOPED_TRACE(geometry->DynamicType()->Name());
+        AlgoFix_Surface surface(geometry, {}, 1e-6);
+        AlgoFix_Projector projector(surface);
+        double u1, u2, v1, v2;
+        geometry->Bounds(u1, u2, v1, v2);
+        const double turn = (u2 - u1) / kTurns;
+        for (double u = u1 + 0.01 * turn; u < u2; u += 0.29 * turn)
+            for (const double v : {v1, std::lerp(v1, v2, 0.7), v2}) {
+                const gp_Pnt point = geometry->Value(u, v);
+                const std::optional<gp_XY> guesses[] = {std::nullopt, gp_XY(std::min(u + turn, u2), v),
+                                                        gp_XY(std::max(u - turn, u1), v)};
+                for (const auto& guess : guesses)
+                    EXPECT_LT(projector.Find(point, guess, 1e-6).distance, 1e-6) << "at " << u << ", " << v;
+            }
+    }
+}
+
+TEST(FixShape, ShortSidesAreEdgesNotPoles)
+{
+    // A wall of raised lettering: 1e-4 high, ten times the uncertainty, on a NURBS surface that ends where the wall
+    // does. Taken for collapsed sides, its short edges would be cut up and joined by degenerated ones.
+    for (const double height : {1e-4, 1e-3}) {
+        const Surface wall =
+            Nurbs(new Geom_RectangularTrimmedSurface(new Geom_Plane(gp::ZOX()), 0.0, height, 0.0, 1.0));
+        const TopoDS_Vertex corners[] = {Vertex({0, 0, 0}), Vertex({0, 0, height}), Vertex({1, 0, height}),
+                                         Vertex({1, 0, 0})};
+        const TopoDS_Shape face =
+            Face(wall, {Wire({Segment(corners[0], corners[1]), Segment(corners[1], corners[2]),
+                              Segment(corners[2], corners[3]), Segment(corners[3], corners[0])})});
+        const AlgoFix_Result result = Fix(face, 1e-5);
+        EXPECT_EQ(result.findings, std::vector<std::string>()) << height;
+        EXPECT_TRUE(BRepCheck_Analyzer(result.shape).IsValid()) << height;
+        EXPECT_EQ(CountEdges(result.shape), 4) << height;
+        EXPECT_NEAR(Measure(result.shape), height, 1e-6 * height);
+        EXPECT_LT(ShapeAnalysis_ShapeTolerance().Tolerance(result.shape, 1), 1e-6) << height;
+    }
+}
+
+//! The same models in micrometres, millimetres and tens of metres, each with an uncertainty that scales with it,
+//! come out alike: valid, with measures that scale, and tolerances within the share of the model to which p-curves
+//! are fitted (over the smallest tolerance that Open CASCADE resolves).
+TEST(FixShape, RepairIsScaleFree)
+{
+    const struct
+    {
+        const char* name;
+        std::function<TopoDS_Shape(double)> make;
+        double measure; //!< at scale 1
+        int dimension;
+        double size; //!< at scale 1
+    } models[] = {
+        {"thread", ThreadFace, SurfaceArea(Flank()), 2, 6},
+        {"can", Can, 250 * kPi, 3, 10},
+        {"ball", Ball, 500 * kPi / 3, 3, 10},
+    };
+    for (const auto& model : models)
+        for (const double scale : {1e-3, 1.0, 1e4}) {
+            SCOPED_TRACE(testing::Message() << model.name << " at " << scale);
+            const AlgoFix_Result result = Fix(model.make(scale), 1e-6 * scale);
+            ASSERT_FALSE(result.shape.IsNull());
+            EXPECT_EQ(result.findings, std::vector<std::string>());
+            EXPECT_TRUE(BRepCheck_Analyzer(result.shape).IsValid());
+            const double expected = model.measure * std::pow(scale, model.dimension);
+            EXPECT_NEAR(Measure(result.shape), expected, 1e-4 * expected);
+            EXPECT_LE(ShapeAnalysis_ShapeTolerance().Tolerance(result.shape, 1),
+                      Precision::Confusion() + kFittedShare * model.size * scale);
+        }
+}

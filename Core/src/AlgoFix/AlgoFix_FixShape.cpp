@@ -45,6 +45,10 @@ public:
         AlgoFix_SewSolids(myShape, myTolerance, myMerger);
         Plan();
         if (const AlgoFix_Shapes open = OpenFaces(); !open.empty() && !myProgress.WasCanceled()) {
+            // Closing the wires can take edges out of them.
+            for (const TopoDS_Shape& face : open)
+                for (const TopoDS_Shape& part : SubShapes(face))
+                    myPossibleLosses.push_back(part);
             if (AlgoFix_CloseWireGaps(myShape, open, myTolerance, myMerger))
                 Report("A gap in the boundary of a face has been closed with a straight edge");
             Plan();

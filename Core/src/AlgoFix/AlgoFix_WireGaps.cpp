@@ -20,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <tuple>
+#include <unordered_set>
 
 namespace orvek::internal {
 namespace {
@@ -162,6 +163,65 @@ void DropRepeatedUses(const TopoDS_Shape& wire)
     SetChildren(wire, edges);
 }
 
+//! A new edge along a stretch of the given one.
+TopoDS_Edge MakePiece(const TopoDS_Edge& edge, double from, double to, const TopoDS_Vertex& start,
+                      const TopoDS_Vertex& end)
+{
+    double first, last;
+    const BRep_Builder builder;
+    TopoDS_Edge piece;
+    builder.MakeEdge(piece, BRep_Tool::Curve(edge, first, last), Precision::Confusion());
+    builder.Range(piece, from, to);
+    SetChildren(piece, {start.Oriented(TopAbs_FORWARD), end.Oriented(TopAbs_REVERSED)});
+    return piece;
+}
+
+//! Cuts the longer edge of a fold where the shorter ends. Its stretch beside the shorter becomes the shorter itself,
+//! in every face, so that the neighbours stay joined; the folded wire is left with what lies beyond. Returns the
+//! wire and the shorter edge, which the wire is to lose both ways once the cut is applied.
+std::pair<TopoDS_Shape, TopoDS_Shape> Unfold(const AlgoFix_Fold& fold, const TopoDS_Face& face, AlgoFix_Merger& merger)
+{
+    const AlgoFix_Coedge& longer = fold.longer;
+    const auto& [start, end] = longer.ends;
+    const bool startsAtTurn = fold.shorter.ends[0].vertex.IsSame(fold.turn);
+    const TopoDS_Vertex& far = fold.shorter.ends[startsAtTurn].vertex;
+
+    // The longer edge, oriented forward, either leaves the turn or reaches it.
+    if (start.vertex.IsSame(fold.turn)) {
+        const TopoDS_Shape out = fold.shorter.edge.Oriented(startsAtTurn ? TopAbs_FORWARD : TopAbs_REVERSED);
+        merger.SplitEdge(longer.edge, {out, MakePiece(longer.edge, fold.parameter, end.parameter, far, end.vertex)});
+    } else {
+        const TopoDS_Shape back = fold.shorter.edge.Oriented(startsAtTurn ? TopAbs_REVERSED : TopAbs_FORWARD);
+        merger.SplitEdge(longer.edge,
+                         {MakePiece(longer.edge, start.parameter, fold.parameter, start.vertex, far), back});
+    }
+    return {Children(face)[static_cast<std::size_t>(longer.wire)], fold.shorter.edge};
+}
+
+void DropEdge(const TopoDS_Shape& wire, const TopoDS_Shape& edge)
+{
+    AlgoFix_Shapes edges = Children(wire);
+    std::erase_if(edges, [&](const TopoDS_Shape& one) { return one.IsSame(edge); });
+    SetChildren(wire, edges);
+}
+
+void UnfoldAll(const AlgoFix_Shapes& faces, const TopoDS_Shape& body, AlgoFix_Merger& merger)
+{
+    std::vector<std::pair<TopoDS_Shape, TopoDS_Shape>> drops;
+    std::unordered_set<const TopoDS_TShape*> taken;
+    for (const TopoDS_Shape& face : faces)
+        for (const AlgoFix_Fold& fold : AlgoFix_Wires(TopoDS::Face(face)).folds)
+            if (taken.insert(fold.longer.edge.TShape().get()).second &&
+                taken.insert(fold.shorter.edge.TShape().get()).second)
+                drops.push_back(Unfold(fold, TopoDS::Face(face), merger));
+    if (drops.empty())
+        return;
+
+    merger.Apply(body);
+    for (const auto& [wire, edge] : drops)
+        DropEdge(wire, edge);
+}
+
 } // namespace
 
 bool AlgoFix_CloseWireGaps(const TopoDS_Shape& body, const AlgoFix_Shapes& openFaces, double tolerance,
@@ -182,6 +242,7 @@ bool AlgoFix_CloseWireGaps(const TopoDS_Shape& body, const AlgoFix_Shapes& openF
         MergeLooseEnds(wire, tolerance, merger);
     }
     merger.Apply(body);
+    UnfoldAll(openFaces, body, merger);
 
     AlgoFix_FreeEdges free(body);
     bool isBridged = false;

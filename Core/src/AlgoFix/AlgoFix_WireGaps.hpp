@@ -5,8 +5,8 @@
 namespace orvek::internal {
 
 //! Closes the wires of the open faces in place. Loose ends that nearly meet get one vertex, in every edge of the body;
-//! others are joined by the edge that a neighbour has there, or else by a straight one. Returns whether it came to
-//! that.
+//! a wire that runs back along an edge loses the fold; other ends are joined by the edge that a neighbour has there, or
+//! else by a straight one. Returns whether it came to that.
 bool AlgoFix_CloseWireGaps(const TopoDS_Shape& body, const AlgoFix_Shapes& openFaces, double tolerance,
                            AlgoFix_Merger& merger);
 

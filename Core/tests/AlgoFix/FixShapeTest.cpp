@@ -413,6 +413,33 @@ TEST(FixShape, WiresAreOrderedConnectedAndNested)
     });
 }
 
+//! A block of 4 x 2 x 1 with a wall of no thickness on its end, 2 high; the two sides of the block fold back along it.
+//! With `split`, the wall's top edges are apart from the sides' by an edge without length.
+Shapes BlockWithFin(double split)
+{
+    const std::vector<gp_Pnt> corners = {{0, 0, 0}, {4, 0, 0}, {4, 2, 0},         {0, 2, 0},
+                                         {0, 0, 1}, {4, 0, 1}, {4, 2, 1},         {0, 2, 1},
+                                         {4, 0, 3}, {4, 2, 3}, {4, 0, 3 + split}, {4, 2, 3 + split}};
+    const std::size_t e = split > 0 ? 10 : 8;
+    const std::size_t f = split > 0 ? 11 : 9;
+    std::vector<std::vector<std::size_t>> loops = {{0, 1, e, 8, 5, 4}, {2, 3, 7, 6, 9, f}, {1, 2, f, e}, {6, 5, 8, 9},
+                                                   {4, 5, 6, 7},       {0, 3, 2, 1},       {3, 0, 4, 7}};
+    if (split > 0)
+        loops.push_back({8, e, f, 9});
+    for (auto& loop : loops)
+        loop.erase(std::unique(loop.begin(), loop.end()), loop.end());
+    return Faces(corners, loops);
+}
+
+TEST(FixShape, ALoopThatDoublesBackLosesTheFold)
+{
+    ExpectRepaired({
+        {"turning at a vertex", [] { return Solid(BlockWithFin(0)); }, 8},
+        {"turning at an edge without length", [] { return Solid(BlockWithFin(1e-7)); }, 8},
+        {"a face alone", [] { return BlockWithFin(1e-7).front(); }, 4},
+    });
+}
+
 TEST(FixShape, ShellsAndVoidsAreOriented)
 {
     const auto flipped = [](Shapes faces, std::size_t count) {

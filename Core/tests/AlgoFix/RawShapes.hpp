@@ -140,6 +140,32 @@ Shapes Cube(const gp_XYZ& corner, double size, const Change& change)
     return faces;
 }
 
+//! Flat faces, each a loop of corners that runs counter-clockwise seen from outside. An edge is made once, for the
+//! first loop that has its corners, and is shared by the others.
+inline Shapes Faces(const std::vector<gp_Pnt>& corners, const std::vector<std::vector<std::size_t>>& loops)
+{
+    std::vector<TopoDS_Vertex> vertices;
+    for (const gp_Pnt& corner : corners)
+        vertices.push_back(Vertex(corner));
+
+    std::map<std::pair<std::size_t, std::size_t>, TopoDS_Shape> made;
+    Shapes faces;
+    for (const auto& loop : loops) {
+        Shapes edges;
+        gp_XYZ normal;
+        for (std::size_t i = 0; i < loop.size(); ++i) {
+            const std::size_t from = loop[i];
+            const std::size_t to = loop[(i + 1) % loop.size()];
+            made[{from, to}] =
+                made.contains({to, from}) ? made[{to, from}].Reversed() : Segment(vertices[from], vertices[to]);
+            edges.push_back(made[{from, to}]);
+            normal += corners[from].XYZ() ^ corners[to].XYZ();
+        }
+        faces.push_back(Flat(corners[loop[0]], normal, {Wire(edges)}));
+    }
+    return faces;
+}
+
 inline Shapes Cube(const gp_XYZ& corner, double size)
 {
     return Cube(corner, size, [](Shapes&) {});

@@ -1,5 +1,7 @@
 #include <AlgoFix/AlgoFix_Projector.hpp>
 
+#include <AlgoFix/AlgoFix_Limits.hpp>
+
 #include <Geom_BSplineSurface.hxx>
 #include <Precision.hxx>
 
@@ -9,6 +11,8 @@
 
 namespace orvek::internal {
 namespace {
+
+using namespace AlgoFix_Limits;
 
 constexpr int kMaxIterations = 30;
 constexpr int kMaxHalvings = 5;
@@ -23,9 +27,8 @@ constexpr int kMaxDenseLevels = 400;
 constexpr std::size_t kCoarseTries = 2;
 constexpr std::size_t kDenseTries = 6;
 
-//! How finely the turning of a surface is sampled, and how far it may turn between two levels of dense seeds.
+//! How finely the turning of a surface is sampled.
 constexpr int kTurningSamples = 64;
-constexpr double kRadiansPerSpan = 0.4;
 constexpr double kWinding = 2.5 * std::numbers::pi;
 
 double StepAlong(const gp_Vec& tangent, const gp_Vec& move)
@@ -163,7 +166,7 @@ int AlgoFix_Projector::WindingLevels(int axis, double min, double max) const
         previous = tangent;
     }
     // Only a surface that goes around more than once has other turns to mistake for the right one.
-    return turning > kWinding ? static_cast<int>(turning / kRadiansPerSpan) : 0;
+    return turning > kWinding ? static_cast<int>(turning / kRadiansPerSide) : 0;
 }
 
 std::vector<double> AlgoFix_Projector::SeedLevels(int axis, bool dense) const

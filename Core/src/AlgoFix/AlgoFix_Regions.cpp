@@ -1,5 +1,7 @@
 #include <AlgoFix/AlgoFix_Regions.hpp>
 
+#include <AlgoFix/AlgoFix_Limits.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -7,6 +9,8 @@
 
 namespace orvek::internal {
 namespace {
+
+using namespace AlgoFix_Limits;
 
 constexpr int kFineDensity = 16;
 
@@ -68,10 +72,10 @@ bool TakeAsGiven(std::vector<AlgoFix_Loop>& loops, const AlgoFix_Surface& surfac
 std::optional<gp_XY> ShiftInto(const AlgoFix_Outline& outer, const AlgoFix_Outline& inner,
                                const AlgoFix_Surface& surface)
 {
-    constexpr int kMaxTurns = 64;
     const int axis = surface.Period(kAxisU) > 0.0 ? kAxisU : kAxisV;
     const double period = surface.Period(axis);
-    const double turns = period > 0.0 ? std::min<double>((outer.max - outer.min).Coord(axis) / period, kMaxTurns) : 0.0;
+    const double turns =
+        period > 0.0 ? std::min<double>((outer.max - outer.min).Coord(axis) / period, kMaxShiftTurns) : 0.0;
 
     for (int turn = 0; turn <= static_cast<int>(turns) * 2; ++turn) {
         gp_XY shift = surface.WholePeriods(outer.Centre() - inner.Centre());

@@ -1,5 +1,6 @@
 #include <AlgoFix/AlgoFix_WireGaps.hpp>
 
+#include <AlgoFix/AlgoFix_Limits.hpp>
 #include <AlgoFix/AlgoFix_Sewing.hpp>
 #include <AlgoFix/AlgoFix_Wires.hpp>
 
@@ -25,10 +26,9 @@
 namespace orvek::internal {
 namespace {
 
-using namespace AlgoFix_Topology;
+using namespace AlgoFix_Limits;
 
-//! A gap below this share of the wire's size is an inaccuracy; a wider one is a missing edge.
-constexpr double kGapPerSize = 1e-3;
+using namespace AlgoFix_Topology;
 
 using VertexPair = std::array<TopoDS_Vertex, 2>;
 
@@ -119,7 +119,7 @@ void MergeCoincident(const TopoDS_Shape& wire, double tolerance, AlgoFix_Merger&
     std::vector<TopoDS_Vertex> vertices;
     for (int index = 1; index <= distinct.Extent(); ++index)
         vertices.push_back(TopoDS::Vertex(distinct(index)));
-    merger.MergeCoincident(std::move(vertices), std::min(tolerance, kGapPerSize * Size(wire)));
+    merger.MergeCoincident(std::move(vertices), std::min(tolerance, kCoincidentShare * Size(wire)));
 
     for (const TopoDS_Shape& child : Children(wire))
         if (const TopoDS_Edge& edge = TopoDS::Edge(child); AlgoFix_IsPointLike(edge))
@@ -128,7 +128,7 @@ void MergeCoincident(const TopoDS_Shape& wire, double tolerance, AlgoFix_Merger&
 
 void MergeLooseEnds(const TopoDS_Shape& wire, double tolerance, AlgoFix_Merger& merger)
 {
-    const double widest = std::max({tolerance, kGapPerSize * Size(wire), Precision::Confusion()});
+    const double widest = std::max({tolerance, kCoincidentShare * Size(wire), Precision::Confusion()});
     for (const VertexPair& pair : PairUp(LooseEnds(wire)))
         if (Distance(pair) <= widest)
             merger.MergeVertices(pair[0], pair[1]);

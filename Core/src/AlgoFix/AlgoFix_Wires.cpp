@@ -1,5 +1,7 @@
 #include <AlgoFix/AlgoFix_Wires.hpp>
 
+#include <AlgoFix/AlgoFix_Limits.hpp>
+
 #include <AlgoProject/AlgoProject_PointOnCurve.hpp>
 
 #include <BRep_Tool.hxx>
@@ -18,10 +20,9 @@
 namespace orvek::internal {
 namespace {
 
-using Coedges = std::vector<AlgoFix_Coedge>;
+using namespace AlgoFix_Limits;
 
-//! Beyond this, a double no longer resolves a thousandth of a millimetre.
-constexpr double kLargestValue = 1e12;
+using Coedges = std::vector<AlgoFix_Coedge>;
 
 bool IsUsable(const gp_Pnt& point)
 {

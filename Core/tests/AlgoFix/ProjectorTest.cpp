@@ -55,17 +55,17 @@ Handle(Geom_BSplineSurface) Flank(double scale = 1.0)
     return fit.Surface();
 }
 
-//! A face on the whole flank, bounded by its two helices and two short radial lines.
-TopoDS_Shape ThreadFace(double scale)
+//! A face on the whole of a flank, bounded by its two helices and two short radial lines.
+TopoDS_Shape ThreadFace(const Surface& flank)
 {
-    const Handle(Geom_BSplineSurface) flank = Flank(scale);
     double u1, u2, v1, v2;
     flank->Bounds(u1, u2, v1, v2);
     const TopoDS_Vertex corners[] = {Vertex(flank->Value(u1, v1)), Vertex(flank->Value(u2, v1)),
                                      Vertex(flank->Value(u2, v2)), Vertex(flank->Value(u1, v2))};
-    return Face(flank, {Wire({Edge(flank->VIso(v1), u1, u2, corners[0], corners[1]), Segment(corners[1], corners[2]),
-                              Edge(flank->VIso(v2), u1, u2, corners[3], corners[2]).Reversed(),
-                              Segment(corners[3], corners[0])})});
+    // The loop starts at a radial line, which is projected without any guess.
+    return Face(flank, {Wire({Segment(corners[3], corners[0]), Edge(flank->VIso(v1), u1, u2, corners[0], corners[1]),
+                              Segment(corners[1], corners[2]),
+                              Edge(flank->VIso(v2), u1, u2, corners[3], corners[2]).Reversed()})});
 }
 
 //! The area of the whole surface, with the boundary that Open CASCADE makes for it.
@@ -152,6 +152,20 @@ TEST(Projector, FindsTheTurnThatAPointIsOn)
     }
 }
 
+TEST(FixShape, ThreadsKeepToTheirTurn)
+{
+    const Surface flanks[] = {Flank(), new Geom_OffsetSurface(Flank(), 0.01)};
+    for (const Surface& flank : flanks) {
+        SCOPED_TRACE(flank->DynamicType()->Name());
+        const AlgoFix_Result result = Fix(ThreadFace(flank), 1e-6);
+        EXPECT_EQ(result.findings, std::vector<std::string>());
+        EXPECT_TRUE(BRepCheck_Analyzer(result.shape).IsValid());
+        EXPECT_EQ(CountEdges(result.shape), 4);
+        EXPECT_NEAR(Measure(result.shape), SurfaceArea(flank), 1e-4 * SurfaceArea(flank));
+        EXPECT_LT(ShapeAnalysis_ShapeTolerance().Tolerance(result.shape, 1), 1e-3);
+    }
+}
+
 TEST(FixShape, ShortSidesAreEdgesNotPoles)
 {
     // A wall of raised lettering: 1e-4 high, ten times the uncertainty, on a NURBS surface that ends where the wall
@@ -186,7 +200,7 @@ TEST(FixShape, RepairIsScaleFree)
         int dimension;
         double size; //!< at scale 1
     } models[] = {
-        {"thread", ThreadFace, SurfaceArea(Flank()), 2, 6},
+        {"thread", [](double scale) { return ThreadFace(Flank(scale)); }, SurfaceArea(Flank()), 2, 6},
         {"can", Can, 250 * kPi, 3, 10},
         {"ball", Ball, 500 * kPi / 3, 3, 10},
     };

@@ -1,5 +1,7 @@
 #include <AlgoFix/AlgoFix_FaceBuilder.hpp>
 
+#include <AlgoFix/AlgoFix_Deviation.hpp>
+
 #include <BRepCheck_Wire.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_CurveOnClosedSurface.hxx>
@@ -7,8 +9,8 @@
 #include <BRep_TFace.hxx>
 #include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
+#include <GeomAdaptor_Curve.hxx>
 #include <Precision.hxx>
-#include <ShapeAnalysis_Edge.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Wire.hxx>
@@ -55,11 +57,17 @@ void CompleteNewEdge(AlgoFix_Coedge& coedge, const Geom_Surface& surface)
                 {coedge.ends[0].vertex.Oriented(TopAbs_FORWARD), coedge.ends[1].vertex.Oriented(TopAbs_REVERSED)});
 }
 
+//! The p-curve in the period of the coedge.
+Handle(Geom2d_Curve) Shifted(const AlgoFix_Coedge& coedge)
+{
+    if (coedge.shift.IsEqual(gp_XY(), 0.0))
+        return coedge.pcurve;
+    return Handle(Geom2d_Curve)::DownCast(coedge.pcurve->Translated(gp_Vec2d(coedge.shift)));
+}
+
 void AttachPCurve(const AlgoFix_Coedge& coedge, const Handle(Geom_Surface) & surface)
 {
-    Handle(Geom2d_Curve) pcurve = coedge.pcurve;
-    if (!coedge.shift.IsEqual(gp_XY(), 0.0))
-        pcurve = Handle(Geom2d_Curve)::DownCast(pcurve->Translated(gp_Vec2d(coedge.shift)));
+    const Handle(Geom2d_Curve) pcurve = Shifted(coedge);
 
     // Faces are built one after the other, so a seam's first p-curve is the last in the list when its second comes.
     BRep_ListOfCurveRepresentation& curves = Data(coedge.edge).ChangeCurves();
@@ -77,20 +85,7 @@ void AttachPCurve(const AlgoFix_Coedge& coedge, const Handle(Geom_Surface) & sur
     attached->SetRange(coedge.ends[0].parameter, coedge.ends[1].parameter);
 }
 
-//! The deviation of the edge as it now stands on the face. The one that was recorded while the p-curve was made can
-//! be far greater (a projection that went astray on the way) or a little smaller (it was sampled elsewhere), and
-//! only this one is what a validity check will find.
-double MeasuredDeviation(const AlgoFix_Coedge& coedge, const TopoDS_Face& face)
-{
-    if (!coedge.pcurve || coedge.kind == Kind::Pole)
-        return coedge.deviation;
-    ShapeAnalysis_Edge analysis;
-    double deviation = 0.0;
-    analysis.CheckSameParameter(coedge.edge, face, deviation);
-    return analysis.Status(ShapeExtend_FAIL) ? coedge.deviation : deviation;
-}
-
-void FinishEdge(AlgoFix_Coedge& coedge, const Handle(Geom_Surface) & surface, const TopoDS_Face& face)
+void FinishEdge(AlgoFix_Coedge& coedge, const Handle(Geom_Surface) & surface)
 {
     if (coedge.kind != Kind::Given)
         CompleteNewEdge(coedge, *surface);
@@ -100,7 +95,6 @@ void FinishEdge(AlgoFix_Coedge& coedge, const Handle(Geom_Surface) & surface, co
     BRep_TEdge& edge = Data(coedge.edge);
     edge.SameRange(true);
     edge.SameParameter(true);
-    coedge.deviation = MeasuredDeviation(coedge, face);
     edge.UpdateTolerance(kMargin * coedge.deviation);
     for (const AlgoFix_Coedge::End& end : coedge.ends)
         Widen(end.vertex, std::max(edge.Tolerance(), kMargin * (end.gap + coedge.deviation)));
@@ -214,6 +208,20 @@ void AlgoFix_ClearPCurves(const TopoDS_Face& face)
         }
 }
 
+void AlgoFix_MeasureDeviations(AlgoFix_FacePlan& plan)
+{
+    if (plan.regions.empty())
+        return;
+    const GeomAdaptor_Surface surface(plan.surface);
+    for (AlgoFix_Region& region : plan.regions)
+        for (AlgoFix_Loop& loop : region)
+            for (AlgoFix_Coedge& coedge : loop.coedges)
+                if (coedge.pcurve && coedge.kind != Kind::Pole)
+                    coedge.deviation = AlgoFix_Deviation(
+                        GeomAdaptor_Curve(coedge.curve, coedge.ends[0].parameter, coedge.ends[1].parameter),
+                        *Shifted(coedge), surface);
+}
+
 AlgoFix_Shapes AlgoFix_BuildFaces(const TopoDS_Face& face, AlgoFix_FacePlan& plan, BRepTools_ReShape& history)
 {
     auto& data = static_cast<BRep_TFace&>(*face.TShape());
@@ -226,15 +234,15 @@ AlgoFix_Shapes AlgoFix_BuildFaces(const TopoDS_Face& face, AlgoFix_FacePlan& pla
     WireMaker wireMaker(face);
     AlgoFix_Shapes faces;
     for (AlgoFix_Region& region : plan.regions) {
-        faces.push_back(faces.empty() ? TopoDS_Shape(face) : face.EmptyCopied());
         AlgoFix_Shapes wires;
         for (AlgoFix_Loop& loop : region) {
             if (loop.coedges.empty())
                 continue;
             for (AlgoFix_Coedge& coedge : loop.coedges)
-                FinishEdge(coedge, plan.surface, TopoDS::Face(faces.back()));
+                FinishEdge(coedge, plan.surface);
             wires.push_back(wireMaker.Make(loop));
         }
+        faces.push_back(faces.empty() ? TopoDS_Shape(face) : face.EmptyCopied());
         SetChildren(faces.back(), wires);
         if (!wires.empty() && !plan.isUnsound && !plan.hasStrayEdge)
             CoverParameterGaps(region.front(), TopoDS::Wire(wires.front()), TopoDS::Face(faces.back()));

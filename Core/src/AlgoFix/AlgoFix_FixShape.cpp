@@ -151,6 +151,7 @@ private:
                     myPossibleLosses.push_back(part);
         }
         AlgoFix_CutEdges(myPlans, *myResult.history);
+        Base_ParallelFor(myParallel, myPlans.size(), [&](std::size_t i) { AlgoFix_MeasureDeviations(myPlans[i]); });
 
         for (std::size_t i = 0; i < myFaces.size(); ++i)
             BuildFace(myFaces[i], std::move(myPlans[i]));

@@ -17,7 +17,8 @@ constexpr double kCoarsestPrecision = 1e-4;
 constexpr double kLargestValue = 1e12;
 
 //! Two places that are no farther apart than this share of the size of what holds them count as one: the ends of a
-//! gap in a wire, two edges between the same vertices, the ends of a closed curve, the ends of a collapsed side.
+//! gap in a wire, two edges between the same vertices, the ends of a closed curve or of a collapsed side, a vertex and
+//! a pole. Where a face has a shorter edge than that, the edge decides instead.
 constexpr double kCoincidentShare = 1e-3;
 
 // From the period.

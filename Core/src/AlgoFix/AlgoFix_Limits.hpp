@@ -18,7 +18,7 @@ constexpr double kLargestValue = 1e12;
 
 //! Two places that are no farther apart than this share of the size of what holds them count as one: the ends of a
 //! gap in a wire, two edges between the same vertices, the ends of a closed curve or of a collapsed side, a vertex and
-//! a pole. For the last two, a share of the face's shortest edge is the limit where that is smaller.
+//! a pole. On a face, the last three are further capped by a share of its shortest edge.
 constexpr double kCoincidentShare = 1e-3;
 
 // From the period.

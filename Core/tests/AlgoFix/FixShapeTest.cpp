@@ -51,17 +51,6 @@ TopTools_IndexedMapOfShape All(const TopoDS_Shape& shape, TopAbs_ShapeEnum type)
     return map;
 }
 
-//! The volume of a shape with solids, else its area.
-double Measure(const TopoDS_Shape& shape)
-{
-    GProp_GProps properties;
-    if (All(shape, TopAbs_SOLID).IsEmpty())
-        BRepGProp::SurfaceProperties(shape, properties, 1e-8);
-    else
-        BRepGProp::VolumeProperties(shape, properties, 1e-8);
-    return properties.Mass();
-}
-
 std::string Text(const TopoDS_Shape& shape)
 {
     std::ostringstream text;
@@ -114,15 +103,6 @@ gp_Ax2 Level(double z)
 Surface Cylinder(double radius = 5)
 {
     return new Geom_CylindricalSurface(gp::XOY(), radius);
-}
-
-//! The surface as a file would have it: a NURBS surface that closes without being periodic.
-Surface Nurbs(const Surface& surface)
-{
-    const auto spline = GeomConvert::SurfaceToBSplineSurface(surface);
-    spline->SetUNotPeriodic();
-    spline->SetVNotPeriodic();
-    return spline.get();
 }
 
 Surface NurbsCylinder(double radius = 5)

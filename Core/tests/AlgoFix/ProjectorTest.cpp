@@ -76,15 +76,6 @@ double SurfaceArea(const Surface& surface)
     return properties.Mass();
 }
 
-//! The surface as a file would have it: a NURBS surface that closes without being periodic.
-Surface Nurbs(const Surface& surface)
-{
-    const auto spline = GeomConvert::SurfaceToBSplineSurface(surface);
-    spline->SetUNotPeriodic();
-    spline->SetVNotPeriodic();
-    return spline.get();
-}
-
 //! A NURBS can of radius 5 and height 10, times the scale.
 TopoDS_Shape Can(double scale)
 {
@@ -107,17 +98,6 @@ AlgoFix_Result Fix(const TopoDS_Shape& shape, double tolerance)
     Base_ProgressStatus status;
     Base_ProgressScope progress(status);
     return FixShape(shape, tolerance, false, progress);
-}
-
-//! The volume of a shape with solids, else its area.
-double Measure(const TopoDS_Shape& shape)
-{
-    GProp_GProps properties;
-    if (TopExp_Explorer(shape, TopAbs_SOLID).More())
-        BRepGProp::VolumeProperties(shape, properties, 1e-8);
-    else
-        BRepGProp::SurfaceProperties(shape, properties, 1e-8);
-    return properties.Mass();
 }
 
 int CountEdges(const TopoDS_Shape& shape)

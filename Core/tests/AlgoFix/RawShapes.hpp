@@ -1,10 +1,15 @@
 #pragma once
 
+#include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <GProp_GProps.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
@@ -169,6 +174,26 @@ inline Shapes Faces(const std::vector<gp_Pnt>& corners, const std::vector<std::v
 inline Shapes Cube(const gp_XYZ& corner, double size)
 {
     return Cube(corner, size, [](Shapes&) {});
+}
+
+//! The surface as a file would have it: a NURBS surface that closes without being periodic.
+inline Handle(Geom_Surface) Nurbs(const Handle(Geom_Surface) & surface)
+{
+    const auto spline = GeomConvert::SurfaceToBSplineSurface(surface);
+    spline->SetUNotPeriodic();
+    spline->SetVNotPeriodic();
+    return spline.get();
+}
+
+//! The volume of a shape with solids, else its area.
+inline double Measure(const TopoDS_Shape& shape)
+{
+    GProp_GProps properties;
+    if (TopExp_Explorer(shape, TopAbs_SOLID).More())
+        BRepGProp::VolumeProperties(shape, properties, 1e-8);
+    else
+        BRepGProp::SurfaceProperties(shape, properties, 1e-8);
+    return properties.Mass();
 }
 
 } // namespace raw

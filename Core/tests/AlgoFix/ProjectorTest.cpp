@@ -11,6 +11,7 @@
 #include <GeomAPI_PointsToBSplineSurface.hxx>
 #include <GeomConvert.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_OffsetSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
@@ -85,6 +86,15 @@ TopoDS_Shape Can(double scale)
     const TopoDS_Shape top = Circle({{0, 0, 10 * scale}, gp::DZ(), gp::DX()}, 5 * scale, 4);
     return Solid({Face(side, {top.Reversed(), bottom}), Flat({0, 0, 0}, -gp::DZ(), {bottom.Reversed()}),
                   Flat({0, 0, 10 * scale}, gp::DZ(), {top})});
+}
+
+//! A NURBS cone of radius 5 and height 10, times the scale, whose surface stops a hair short of the apex.
+TopoDS_Shape BluntCone(double scale)
+{
+    const Surface side = Nurbs(new Geom_RectangularTrimmedSurface(
+        new Geom_ConicalSurface(gp::XOY(), -std::atan(0.5), 5 * scale), 0.0, 11.17 * scale, false));
+    const TopoDS_Shape base = Circle(gp::XOY(), 5 * scale, 1);
+    return Solid({Face(side, {base, VertexLoop({0, 0, 10 * scale})}), Flat({0, 0, 0}, -gp::DZ(), {base.Reversed()})});
 }
 
 //! A NURBS ball of radius 5, times the scale, whose boundary is only the vertex at its north pole.
@@ -179,10 +189,13 @@ TEST(FixShape, RepairIsScaleFree)
         double measure; //!< at scale 1
         int dimension;
         double size; //!< at scale 1
+        double share = kFittedShare;
     } models[] = {
         {"thread", [](double scale) { return ThreadFace(Flank(scale)); }, SurfaceArea(Flank()), 2, 6},
         {"can", Can, 250 * kPi, 3, 10},
         {"ball", Ball, 500 * kPi / 3, 3, 10},
+        // The vertex at the apex must reach the edge of the tip, 0.0045 away.
+        {"blunt cone", BluntCone, 250 * kPi / 3, 3, 10, 2e-3},
     };
     for (const auto& model : models)
         for (const double scale : {1e-3, 1.0, 1e4}) {
@@ -194,6 +207,6 @@ TEST(FixShape, RepairIsScaleFree)
             const double expected = model.measure * std::pow(scale, model.dimension);
             EXPECT_NEAR(Measure(result.shape), expected, 1e-4 * expected);
             EXPECT_LE(ShapeAnalysis_ShapeTolerance().Tolerance(result.shape, 1),
-                      Precision::Confusion() + kFittedShare * model.size * scale);
+                      Precision::Confusion() + model.share * model.size * scale);
         }
 }

@@ -160,7 +160,9 @@ private:
     {
         if (plan.outcome == Outcome::Damaged || plan.outcome == Outcome::Open) {
             myResult.history->Remove(face);
-            return Report("A face with damaged geometry has been left out");
+            return Report(plan.outcome == Outcome::Open ? "A face whose boundary has a gap that no edge can close has "
+                                                          "been left out"
+                                                        : "A face with damaged geometry has been left out");
         }
         if (plan.outcome != Outcome::Planned)
             return;

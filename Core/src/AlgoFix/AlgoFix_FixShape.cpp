@@ -184,6 +184,10 @@ private:
             Report("The shell of a solid is not closed");
         if (fixer.FoundOneSidedShell())
             Report("The faces of a shell cannot be oriented alike");
+        if (fixer.FoundStrayVoid())
+            Report("A void of a solid lies outside its outer shell");
+        if (fixer.FoundNestedVoid())
+            Report("A void of a solid lies inside another void");
     }
 
     //! Whether the edges and vertices that a face gave up are gone depends on its neighbours.

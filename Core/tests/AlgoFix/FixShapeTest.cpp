@@ -572,6 +572,10 @@ TEST(FixShape, WhatCannotBeMendedIsReported)
         {Flat({0, 0, 3}, gp::DZ(), {Circle(Level(0), 5)}), "An edge lies far from the surface of its face", 1},
         {Flat({}, gp::DZ(), {Wire({Segment(corners[0], corners[1]), Segment(corners[1], corners[2])})}),
          "A gap in the boundary of a face has been closed with a straight edge", 1},
+        {Solid(Cube({}, 3), {Shell(Cube({5, 0, 0}, 1)).Reversed()}), "A void of a solid lies outside its outer shell",
+         12},
+        {Solid(Cube({}, 5), {Shell(Cube({1, 1, 1}, 3)).Reversed(), Shell(Cube({2, 2, 2}, 1)).Reversed()}),
+         "A void of a solid lies inside another void", 18},
         {Flat({}, gp::DZ(), {Wire({Segment(corners[0], corners[1])})}),
          "A face whose boundary has a gap that no edge can close has been left out", 0},
     };

@@ -161,7 +161,9 @@ private:
     {
         if (plan.outcome == Outcome::Damaged || plan.outcome == Outcome::Open) {
             myResult.history->Remove(face);
-            return Report("A face with damaged geometry has been left out");
+            return Report(plan.outcome == Outcome::Open ? "A face whose boundary has a gap that no edge can close has "
+                                                          "been left out"
+                                                        : "A face with damaged geometry has been left out");
         }
         if (plan.outcome != Outcome::Planned)
             return;
@@ -183,6 +185,10 @@ private:
             Report("The shell of a solid is not closed");
         if (fixer.FoundOneSidedShell())
             Report("The faces of a shell cannot be oriented alike");
+        if (fixer.FoundStrayVoid())
+            Report("A void of a solid lies outside its outer shell");
+        if (fixer.FoundNestedVoid())
+            Report("A void of a solid lies inside another void");
     }
 
     //! Whether the edges and vertices that a face gave up are gone depends on its neighbours.

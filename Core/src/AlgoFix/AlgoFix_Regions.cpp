@@ -3,6 +3,7 @@
 #include <AlgoFix/AlgoFix_Limits.hpp>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -130,6 +131,20 @@ std::vector<AlgoFix_Region> Nest(std::vector<AlgoFix_Loop>& loops, const AlgoFix
     return regions;
 }
 
+//! Whether each region's outer loop runs counter-clockwise and its holes clockwise, as far as loops that close in the
+//! parameter plane tell.
+[[maybe_unused]] bool AreOriented(const std::vector<AlgoFix_Region>& regions, const AlgoFix_Surface& surface,
+                                  int density)
+{
+    for (const AlgoFix_Region& region : regions)
+        for (const AlgoFix_Loop& loop : region) {
+            const double area = loop.Winds() ? 0.0 : AlgoFix_Outline(loop, surface, density).area;
+            if (&loop == &region.front() ? area < 0.0 : area > 0.0)
+                return false;
+        }
+    return true;
+}
+
 //! The integral of the cone's volume element along a line of constant v, by Gauss's rule with three points.
 double StripVolume(const AlgoFix_Surface& surface, const gp_Pnt& apex, double fromU, const gp_XY& to)
 {
@@ -149,11 +164,15 @@ double StripVolume(const AlgoFix_Surface& surface, const gp_Pnt& apex, double fr
 
 std::vector<AlgoFix_Region> AlgoFix_MakeRegions(std::vector<AlgoFix_Loop> loops, const AlgoFix_Surface& surface)
 {
-    if (!TakeAsGiven(loops, surface))
-        return Nest(loops, surface);
+    if (!TakeAsGiven(loops, surface)) {
+        std::vector<AlgoFix_Region> regions = Nest(loops, surface);
+        assert(AreOriented(regions, surface, kFineDensity) && "a region is oriented the wrong way");
+        return regions;
+    }
 
     std::vector<AlgoFix_Region> regions;
     regions.push_back(std::move(loops));
+    assert(AreOriented(regions, surface, 1) && "a region is oriented the wrong way");
     return regions;
 }
 

@@ -1,14 +1,17 @@
 #include <AlgoFix/AlgoFix_Shells.hpp>
 
 #include <BRepBndLib.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -108,6 +111,29 @@ bool Encloses(const Bnd_Box& outer, const Bnd_Box& inner)
     return !inner.IsVoid() && !inner.IsOpen() && !outer.IsOut(inner.CornerMin()) && !outer.IsOut(inner.CornerMax());
 }
 
+//! Whether the shell, which faces outwards, has the other inside. A few of the other's vertices decide, since it may
+//! touch the shell.
+bool Contains(const TopoDS_Shape& shell, const TopoDS_Shape& other)
+{
+    constexpr int kVotes = 3;
+    if (!Encloses(Box(shell), Box(other)))
+        return false;
+
+    TopoDS_Solid solid;
+    BRep_Builder().MakeSolid(solid);
+    BRep_Builder().Add(solid, shell);
+    BRepClass3d_SolidClassifier classifier(solid);
+    int votes = 0;
+    for (TopExp_Explorer vertex(other, TopAbs_VERTEX); vertex.More() && votes < kVotes; vertex.Next()) {
+        const TopoDS_Vertex& point = TopoDS::Vertex(vertex.Current());
+        classifier.Perform(BRep_Tool::Pnt(point), BRep_Tool::Tolerance(point));
+        if (classifier.State() == TopAbs_OUT)
+            return false;
+        votes += classifier.State() == TopAbs_IN;
+    }
+    return votes > 0;
+}
+
 } // namespace
 
 AlgoFix_Shapes AlgoFix_ShellFixer::Fix(const TopoDS_Shape& shape)
@@ -196,14 +222,25 @@ double AlgoFix_ShellFixer::TurnOutwards(Component& component) const
     return properties.Mass();
 }
 
+//! The file's voids must lie inside the outer shell, and none inside another.
+void AlgoFix_ShellFixer::CheckVoids(const std::vector<Shell>& shells, const Shell& outer)
+{
+    if (outer.volume == 0.0)
+        return;
+
+    std::vector<const Shell*> voids;
+    for (const Shell& shell : shells)
+        if (shell.isVoid && &shell != &outer && shell.volume != 0.0)
+            voids.push_back(&shell);
+    for (const Shell* one : voids) {
+        myFoundStrayVoid = myFoundStrayVoid || !Contains(outer.shape, one->shape);
+        for (const Shell* other : voids)
+            myFoundNestedVoid = myFoundNestedVoid || (other != one && Contains(one->shape, other->shape));
+    }
+}
+
 AlgoFix_Shapes AlgoFix_ShellFixer::FixSolid(const TopoDS_Shape& solid)
 {
-    struct Shell
-    {
-        TopoDS_Shape shape;
-        double volume = 0.0;
-        bool isVoid = false;
-    };
     std::vector<Shell> shells;
     for (const TopoDS_Shape& child : Children(solid)) {
         if (child.ShapeType() != TopAbs_SHELL || !myDone.insert(child.TShape().get()).second)
@@ -237,6 +274,7 @@ AlgoFix_Shapes AlgoFix_ShellFixer::FixSolid(const TopoDS_Shape& solid)
     const auto outer = std::max_element(shells.begin(), shells.end(), [](const Shell& one, const Shell& other) {
         return !other.isVoid && std::abs(one.volume) < std::abs(other.volume);
     });
+    CheckVoids(shells, *outer);
     AlgoFix_Shapes own = {outer->shape};
     AlgoFix_Shapes solids = {solid};
     Bnd_Box outerBox;

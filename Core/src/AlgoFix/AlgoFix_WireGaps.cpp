@@ -3,10 +3,12 @@
 #include <AlgoFix/AlgoFix_Limits.hpp>
 #include <AlgoFix/AlgoFix_Sewing.hpp>
 #include <AlgoFix/AlgoFix_Wires.hpp>
+#include <AlgoProject/AlgoProject_PointOnCurve.hpp>
 
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
+#include <GeomAdaptor_Curve.hxx>
 #include <Geom_Line.hxx>
 #include <Precision.hxx>
 #include <TopExp.hxx>
@@ -21,6 +23,7 @@
 #include <array>
 #include <cmath>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace orvek::internal {
@@ -134,7 +137,24 @@ void MergeLooseEnds(const TopoDS_Shape& wire, double tolerance, AlgoFix_Merger& 
             merger.MergeVertices(pair[0], pair[1]);
 }
 
-//! Returns whether it took a straight edge.
+//! Whether a straight edge between the two would run back along an edge of the wire, and so bound nothing.
+bool Retraces(const VertexPair& pair, const TopoDS_Shape& wire)
+{
+    const gp_Pnt middle = (BRep_Tool::Pnt(pair[0]).XYZ() + BRep_Tool::Pnt(pair[1]).XYZ()) / 2;
+    const double nearest = kCoincidentShare * Distance(pair);
+    for (TopExp_Explorer explorer(wire, TopAbs_EDGE); explorer.More(); explorer.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(explorer.Current());
+        double first, last, parameter;
+        if (const auto curve = BRep_Tool::Curve(edge, first, last);
+            curve &&
+            AlgoProject_PointOnCurve::Perform(GeomAdaptor_Curve(curve, first, last), middle, 0.0, parameter) <= nearest)
+            return true;
+    }
+    return false;
+}
+
+//! Joins the wire's loose ends, by the edges that neighbours have between them or by straight ones, which later wires
+//! may share. A straight edge that would bound nothing is not made. Returns whether it took a straight edge.
 bool FillGaps(const TopoDS_Shape& wire, AlgoFix_FreeEdges& free)
 {
     TopTools_IndexedMapOfShape own;
@@ -145,13 +165,41 @@ bool FillGaps(const TopoDS_Shape& wire, AlgoFix_FreeEdges& free)
     for (const VertexPair& pair : PairUp(LooseEnds(wire))) {
         if (const TopoDS_Edge edge = TakeNeighboursEdge(pair, own, free); !edge.IsNull()) {
             edges.push_back(edge);
-        } else if (Distance(pair) > Precision::Confusion()) {
+        } else if (Distance(pair) > Precision::Confusion() && !Retraces(pair, wire)) {
             edges.push_back(MakeBridge(pair));
+            free.Between(pair[0], pair[1]).push_back(TopoDS::Edge(edges.back()));
             isBridged = true;
         }
     }
     SetChildren(wire, edges);
     return isBridged;
+}
+
+//! An edge that two other faces share already, and that leads the wire to a loose end, is not the wire's own.
+void DropForeignEdges(const TopoDS_Shape& wire, const std::unordered_map<const TopoDS_TShape*, int>& uses)
+{
+    const std::vector<TopoDS_Vertex> ends = LooseEnds(wire);
+    if (ends.empty())
+        return;
+
+    const auto isLoose = [&](const TopoDS_Vertex& vertex) {
+        return std::any_of(ends.begin(), ends.end(), [&](const TopoDS_Vertex& end) { return end.IsSame(vertex); });
+    };
+    AlgoFix_Shapes edges = Children(wire);
+    std::erase_if(edges, [&](const TopoDS_Shape& edge) {
+        const auto found = uses.find(edge.TShape().get());
+        return found != uses.end() && found->second > 2 &&
+               (isLoose(TopExp::FirstVertex(TopoDS::Edge(edge))) || isLoose(TopExp::LastVertex(TopoDS::Edge(edge))));
+    });
+    SetChildren(wire, edges);
+}
+
+std::unordered_map<const TopoDS_TShape*, int> CountUses(const TopoDS_Shape& body)
+{
+    std::unordered_map<const TopoDS_TShape*, int> uses;
+    for (TopExp_Explorer edge(body, TopAbs_EDGE); edge.More(); edge.Next())
+        ++uses[edge.Current().TShape().get()];
+    return uses;
 }
 
 //! A wire runs along an edge at most once in each direction.
@@ -243,6 +291,10 @@ bool AlgoFix_CloseWireGaps(const TopoDS_Shape& body, const AlgoFix_Shapes& openF
     }
     merger.Apply(body);
     UnfoldAll(openFaces, body, merger);
+
+    const auto uses = CountUses(body);
+    for (const TopoDS_Shape& wire : wires)
+        DropForeignEdges(wire, uses);
 
     AlgoFix_FreeEdges free(body);
     bool isBridged = false;

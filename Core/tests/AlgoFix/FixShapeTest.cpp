@@ -64,6 +64,7 @@ struct Case
     std::function<TopoDS_Shape()> make;
     double measure;
     double greatestTolerance = 1e-5;
+    const char* finding = nullptr;
 };
 
 //! Each case comes out valid, with its measure, the same on many threads, and with a history that is true.
@@ -77,7 +78,7 @@ void ExpectRepaired(const std::vector<Case>& cases)
 
         const AlgoFix_Result result = Fix(input);
         ASSERT_FALSE(result.shape.IsNull());
-        EXPECT_EQ(result.findings, std::vector<std::string>());
+        EXPECT_EQ(result.findings, one.finding ? std::vector<std::string>{one.finding} : std::vector<std::string>());
         EXPECT_TRUE(BRepCheck_Analyzer(result.shape).IsValid());
         EXPECT_NEAR(Measure(result.shape), one.measure, 1e-4 * one.measure);
         EXPECT_LE(ShapeAnalysis_ShapeTolerance().Tolerance(result.shape, 1), one.greatestTolerance);
@@ -411,6 +412,59 @@ Shapes BlockWithFin(double split)
     return Faces(corners, loops);
 }
 
+//! The face again, with the edges of its wire changed.
+TopoDS_Shape Rewired(const TopoDS_Shape& face, const std::function<void(Shapes&)>& change)
+{
+    Shapes edges;
+    for (TopExp_Explorer edge(face, TopAbs_EDGE); edge.More(); edge.Next())
+        edges.push_back(edge.Current());
+    change(edges);
+    return Face(BRep_Tool::Surface(TopoDS::Face(face)), {Wire(edges)});
+}
+
+//! The edge of the shape that joins the two points.
+TopoDS_Shape EdgeBetween(const TopoDS_Shape& shape, const gp_Pnt& one, const gp_Pnt& other)
+{
+    for (TopExp_Explorer explorer(shape, TopAbs_EDGE); explorer.More(); explorer.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(explorer.Current());
+        const gp_Pnt first = BRep_Tool::Pnt(TopExp::FirstVertex(edge));
+        const gp_Pnt last = BRep_Tool::Pnt(TopExp::LastVertex(edge));
+        if ((first.IsEqual(one, 1e-9) && last.IsEqual(other, 1e-9)) ||
+            (first.IsEqual(other, 1e-9) && last.IsEqual(one, 1e-9)))
+            return edge;
+    }
+    return {};
+}
+
+TEST(FixShape, GapsAreClosedByTheEdgesThatBelongThere)
+{
+    const gp_Pnt front(0, 0, 1), corner(1, 0, 1), below(1, 0, 0);
+    const auto without = [](const TopoDS_Shape& lost) {
+        return [=](Shapes& edges) { std::erase_if(edges, [&](const TopoDS_Shape& one) { return one.IsSame(lost); }); };
+    };
+    ExpectRepaired({
+        {"an edge of two other faces in place of its own",
+         [&] {
+             Shapes faces = Cube({}, 1);
+             const TopoDS_Shape own = EdgeBetween(faces[1], front, corner);
+             const TopoDS_Shape foreign = EdgeBetween(faces[2], corner, below);
+             faces[1] =
+                 Rewired(faces[1], [&](Shapes& edges) { std::replace(edges.begin(), edges.end(), own, foreign); });
+             return Solid(faces);
+         },
+         1},
+        {"an edge missing from both of its faces",
+         [&] {
+             Shapes faces = Cube({}, 1);
+             const TopoDS_Shape lost = EdgeBetween(faces[1], front, corner);
+             faces[1] = Rewired(faces[1], without(lost));
+             faces[2] = Rewired(faces[2], without(lost));
+             return Solid(faces);
+         },
+         1, 1e-5, "A gap in the boundary of a face has been closed with a straight edge"},
+    });
+}
+
 TEST(FixShape, ALoopThatDoublesBackLosesTheFold)
 {
     ExpectRepaired({
@@ -498,6 +552,12 @@ TEST(FixShape, WhatCannotBeMendedIsReported)
         {Flat({0, 0, 3}, gp::DZ(), {Circle(Level(0), 5)}), "An edge lies far from the surface of its face", 1},
         {Flat({}, gp::DZ(), {Wire({Segment(corners[0], corners[1]), Segment(corners[1], corners[2])})}),
          "A gap in the boundary of a face has been closed with a straight edge", 1},
+        {Solid(Cube({}, 3), {Shell(Cube({5, 0, 0}, 1)).Reversed()}), "A void of a solid lies outside its outer shell",
+         12},
+        {Solid(Cube({}, 5), {Shell(Cube({1, 1, 1}, 3)).Reversed(), Shell(Cube({2, 2, 2}, 1)).Reversed()}),
+         "A void of a solid lies inside another void", 18},
+        {Flat({}, gp::DZ(), {Wire({Segment(corners[0], corners[1])})}),
+         "A face whose boundary has a gap that no edge can close has been left out", 0},
     };
     for (const auto& one : cases) {
         const AlgoFix_Result result = Fix(one.shape);

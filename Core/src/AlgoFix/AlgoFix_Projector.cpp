@@ -27,7 +27,7 @@ constexpr int kMaxDenseLevels = 400;
 constexpr std::size_t kCoarseTries = 2;
 constexpr std::size_t kDenseTries = 6;
 
-//! How finely the turning of a surface is sampled.
+//! How finely the turning of a surface is sampled, and how far it must turn to wind: somewhat more than once round.
 constexpr int kTurningSamples = 64;
 constexpr double kWinding = 2.5 * std::numbers::pi;
 
@@ -35,6 +35,14 @@ double StepAlong(const gp_Vec& tangent, const gp_Vec& move)
 {
     const double square = tangent.SquareMagnitude();
     return square > gp::Resolution() ? tangent.Dot(move) / square : 0.0;
+}
+
+//! The middle of a range, or else a place near its one finite end, or else zero.
+double Within(double min, double max)
+{
+    if (!Precision::IsInfinite(min) && !Precision::IsInfinite(max))
+        return (min + max) / 2;
+    return !Precision::IsInfinite(min) ? min + 1.0 : !Precision::IsInfinite(max) ? max - 1.0 : 0.0;
 }
 
 } // namespace
@@ -152,7 +160,9 @@ void AlgoFix_Projector::Search(const gp_Pnt& point, bool dense, double expected,
 
 int AlgoFix_Projector::WindingLevels(int axis, double min, double max) const
 {
-    gp_XY uv((mySurface.Min(kAxisU) + mySurface.Max(kAxisU)) / 2, (mySurface.Min(kAxisV) + mySurface.Max(kAxisV)) / 2);
+    gp_XY uv;
+    const int other = OtherAxis(axis);
+    uv.SetCoord(other, Within(mySurface.Min(other), mySurface.Max(other)));
     double turning = 0.0;
     gp_Vec previous;
     for (int i = 0; i <= kTurningSamples; ++i) {
@@ -174,7 +184,7 @@ std::vector<double> AlgoFix_Projector::SeedLevels(int axis, bool dense) const
     const double min = mySurface.Min(axis);
     const double max = mySurface.Max(axis);
     if (Precision::IsInfinite(min) || Precision::IsInfinite(max))
-        return {!Precision::IsInfinite(min) ? min + 1.0 : !Precision::IsInfinite(max) ? max - 1.0 : 0.0};
+        return {Within(min, max)};
 
     std::vector<double> knots = {min, max};
     if (dense && mySurface.Adaptor().GetType() == GeomAbs_BSplineSurface) {

@@ -14,6 +14,7 @@
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_OffsetSurface.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <ShapeAnalysis_ShapeTolerance.hxx>
@@ -139,6 +140,45 @@ TEST(Projector, FindsTheTurnThatAPointIsOn)
                 for (const auto& guess : guesses)
                     EXPECT_LT(projector.Find(point, guess, 1e-6).distance, 1e-6) << "at " << u << ", " << v;
             }
+    }
+}
+
+TEST(Projector, GivesTheFootInThePeriodOfTheGuess)
+{
+    const Surface cylinder = new Geom_CylindricalSurface(gp::XOY(), 5);
+    const Surface plane = new Geom_Plane(gp::XOY());
+    const struct
+    {
+        const char* name;
+        Surface surface;
+        gp_Pnt point;
+        gp_XY guess, uv;
+        double distance;
+    } cases[] = {
+        {"on a cylinder", cylinder, {0, 5, 3}, {2 * kPi + 1, 0}, {2.5 * kPi, 3}, 0},
+        {"off a cylinder", cylinder, {0, -7, 3}, {-0.5, 2}, {-0.5 * kPi, 3}, 2},
+        {"inside a cylinder, a period back", cylinder, {4, 0, -1}, {-2 * kPi, 0}, {-2 * kPi, -1}, 1},
+        {"off a plane", plane, {1, 2, 3}, {9, 9}, {1, 2}, 3},
+        {"off a NURBS cylinder",
+         Nurbs(new Geom_RectangularTrimmedSurface(cylinder, 0.0, 10.0, false)),
+         {0, 7, 3},
+         {1.5, 2},
+         {0.5 * kPi, 3},
+         2},
+    };
+    for (const auto& one : cases) {
+        AlgoFix_Surface surface(one.surface, {}, 1e-6);
+        AlgoFix_Projector projector(surface);
+        // Newton's method stops once its step is small beside the distance, which it then knows to second order.
+        const double accuracy = 1e-7 + 1e-4 * one.distance;
+        for (const AlgoFix_Foot& foot :
+             {projector.Near(one.point, one.guess), projector.Find(one.point, one.guess, 0)}) {
+            EXPECT_NEAR(foot.distance, one.distance, accuracy) << one.name;
+            EXPECT_NEAR(foot.point.Distance(one.point), one.distance, accuracy) << one.name;
+            if (surface.IsElementary()) {
+                EXPECT_TRUE(foot.uv.IsEqual(one.uv, 1e-9)) << one.name << ": " << foot.uv.X() << ", " << foot.uv.Y();
+            }
+        }
     }
 }
 

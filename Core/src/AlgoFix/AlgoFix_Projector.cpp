@@ -28,8 +28,12 @@ constexpr std::size_t kCoarseTries = 2;
 constexpr std::size_t kDenseTries = 6;
 
 //! How finely the turning of a surface is sampled, and how far it must turn to wind: somewhat more than once round.
+//! Only a surface that winds has other turns to mistake for the right one.
 constexpr int kTurningSamples = 64;
 constexpr double kWinding = 2.5 * std::numbers::pi;
+
+//! The seeds nearest to a point lie on its own turn or a few turns beside it.
+constexpr int kMaxTurnsAway = 4;
 
 double StepAlong(const gp_Vec& tangent, const gp_Vec& move)
 {
@@ -132,6 +136,9 @@ AlgoFix_Foot AlgoFix_Projector::Find(const gp_Pnt& point, const std::optional<gp
         if (!best || !(best->distance <= expected))
             Search(point, dense, expected, best);
 
+    if (!(best->distance <= expected))
+        TryOtherTurns(point, expected, best);
+
     if (guess)
         best->uv += mySurface.WholePeriods(*guess - best->uv);
     return *best;
@@ -158,12 +165,20 @@ void AlgoFix_Projector::Search(const gp_Pnt& point, bool dense, double expected,
     }
 }
 
-int AlgoFix_Projector::WindingLevels(int axis, double min, double max) const
+double AlgoFix_Projector::Turning(int axis) const
 {
+    std::optional<double>& turning = myTurning[static_cast<std::size_t>(axis - kAxisU)];
+    if (turning)
+        return *turning;
+    turning = 0.0;
+    const double min = mySurface.Min(axis);
+    const double max = mySurface.Max(axis);
+    if (Precision::IsInfinite(min) || Precision::IsInfinite(max))
+        return *turning;
+
     gp_XY uv;
     const int other = OtherAxis(axis);
     uv.SetCoord(other, Within(mySurface.Min(other), mySurface.Max(other)));
-    double turning = 0.0;
     gp_Vec previous;
     for (int i = 0; i <= kTurningSamples; ++i) {
         uv.SetCoord(axis, std::lerp(min, max, static_cast<double>(i) / kTurningSamples));
@@ -172,11 +187,34 @@ int AlgoFix_Projector::WindingLevels(int axis, double min, double max) const
         mySurface.Adaptor().D1(uv.X(), uv.Y(), point, du, dv);
         const gp_Vec tangent = axis == kAxisU ? du : dv;
         if (i > 0 && tangent.Magnitude() > gp::Resolution() && previous.Magnitude() > gp::Resolution())
-            turning += tangent.Angle(previous);
+            *turning += tangent.Angle(previous);
         previous = tangent;
     }
-    // Only a surface that goes around more than once has other turns to mistake for the right one.
-    return turning > kWinding ? static_cast<int>(turning / kRadiansPerSide) : 0;
+    return *turning;
+}
+
+void AlgoFix_Projector::TryOtherTurns(const gp_Pnt& point, double expected, std::optional<AlgoFix_Foot>& best)
+{
+    const gp_XY start = best->uv;
+    for (const int axis : {kAxisU, kAxisV}) {
+        const double turning = Turning(axis);
+        if (!(turning > kWinding) || mySurface.Period(axis) > 0.0)
+            continue;
+        const double turn = (mySurface.Max(axis) - mySurface.Min(axis)) * 2.0 * std::numbers::pi / turning;
+        for (int away = 1; away <= kMaxTurnsAway; ++away)
+            for (const double side : {-1.0, 1.0}) {
+                gp_XY uv = start;
+                uv.ChangeCoord(axis) += side * away * turn;
+                // The turns may be uneven, so a turn that ends just past the domain is its last.
+                if (uv.Coord(axis) < mySurface.Min(axis) - turn / 2 || uv.Coord(axis) > mySurface.Max(axis) + turn / 2)
+                    continue;
+                const AlgoFix_Foot foot = Near(point, uv);
+                if (foot.distance < 0.7 * best->distance)
+                    best = foot;
+                if (best->distance <= expected)
+                    return;
+            }
+    }
 }
 
 std::vector<double> AlgoFix_Projector::SeedLevels(int axis, bool dense) const
@@ -196,7 +234,8 @@ std::vector<double> AlgoFix_Projector::SeedLevels(int axis, bool dense) const
     // Evenly spread over the knot spans, so that the seeds are dense where the surface has detail. Without knots to
     // go by, they are close enough along a surface that winds, such as a thread, that the nearest is on the right turn.
     const int spans = static_cast<int>(knots.size()) - 1;
-    const int detail = spans > 1 ? 2 * spans : WindingLevels(axis, min, max);
+    const double turning = Turning(axis);
+    const int detail = spans > 1 ? 2 * spans : turning > kWinding ? static_cast<int>(turning / kRadiansPerSide) : 0;
     const int count = dense ? std::clamp(detail, kDenseLevels, kMaxDenseLevels) : kCoarseLevels;
     std::vector<double> levels;
     for (int i = 0; i < count; ++i) {

@@ -42,13 +42,15 @@ private:
 
     AlgoFix_Foot Evaluate(const gp_Pnt& point, const gp_XY& uv) const;
     gp_XY StepWithinDomain(const AlgoFix_Foot& foot, const gp_Pnt& point) const;
-    int WindingLevels(int axis, double min, double max) const;
+    double Turning(int axis) const;
+    void TryOtherTurns(const gp_Pnt& point, double expected, std::optional<AlgoFix_Foot>& best);
     std::vector<double> SeedLevels(int axis, bool dense) const;
     const std::vector<Seed>& Seeds(bool dense);
     void Search(const gp_Pnt& point, bool dense, double expected, std::optional<AlgoFix_Foot>& best);
 
     const AlgoFix_Surface& mySurface;
-    std::array<std::vector<Seed>, 2> mySeeds; //!< coarse and dense, made on first use
+    std::array<std::vector<Seed>, 2> mySeeds;               //!< coarse and dense, made on first use
+    mutable std::array<std::optional<double>, 2> myTurning; //!< along each parameter, found on first use
 };
 
 } // namespace orvek::internal

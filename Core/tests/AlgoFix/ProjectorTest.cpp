@@ -38,9 +38,9 @@ constexpr int kTurns = 7;
 constexpr double kFittedShare = 1e-4;
 constexpr double kPitch = 0.75;
 
-//! The flank of a thread: a ribbon that winds seven times around the z axis between radii 1.6 and 2, so that each
-//! turn passes about 0.67 from the next.
-Handle(Geom_BSplineSurface) Flank(double scale = 1.0)
+//! The flank of a thread: a ribbon 0.4 wide that winds seven times around the z axis from the inner radius outwards.
+//! With the defaults, each turn passes about 0.67 from the next.
+Handle(Geom_BSplineSurface) Flank(double scale = 1.0, double inner = 1.6, double pitch = kPitch)
 {
     constexpr int kPointsPerTurn = 16;
     const int count = kTurns * kPointsPerTurn + 1;
@@ -48,8 +48,8 @@ Handle(Geom_BSplineSurface) Flank(double scale = 1.0)
     for (int i = 1; i <= count; ++i)
         for (int j = 1; j <= 2; ++j) {
             const double angle = 2 * kPi * (i - 1) / kPointsPerTurn;
-            const double radius = j == 1 ? 1.6 : 2.0;
-            const double z = kPitch * angle / (2 * kPi) + 0.5 * (radius - 1.6);
+            const double radius = j == 1 ? inner : inner + 0.4;
+            const double z = pitch * angle / (2 * kPi) + 0.5 * (radius - inner);
             points(i, j) = gp_Pnt(radius * std::cos(angle), radius * std::sin(angle), z).XYZ() * scale;
         }
     GeomAPI_PointsToBSplineSurface fit;
@@ -122,9 +122,10 @@ int CountEdges(const TopoDS_Shape& shape)
 
 TEST(Projector, FindsTheTurnThatAPointIsOn)
 {
-    // Newton's method from a turn away ends on that turn, 0.67 from the point. Only the seeds can lead to the right
-    // one, and the offset surface has no knots to place them by.
-    const Surface surfaces[] = {Flank(), new Geom_OffsetSurface(Flank(), 0.01)};
+    // Newton's method from a turn away ends on that turn, 0.67 from the point. An offset surface has no knots to place
+    // seeds by, and on the wide fine thread even seeds by the surface's turning lie farther apart than the turns.
+    const Surface surfaces[] = {Flank(), new Geom_OffsetSurface(Flank(), 0.01),
+                                new Geom_OffsetSurface(Flank(1.0, 20.0, 0.5), 0.01)};
     for (const Surface& geometry : surfaces) {
         SCOPED_TRACE(geometry->DynamicType()->Name());
         AlgoFix_Surface surface(geometry, {}, 1e-6);

@@ -186,7 +186,7 @@ private:
         if (fixer.FoundOneSidedShell())
             Report("The faces of a shell cannot be oriented alike");
         if (fixer.FoundStrayVoid())
-            Report("A void of a solid lies outside its outer shell");
+            Report("A void of a solid does not lie inside its outer shell");
         if (fixer.FoundNestedVoid())
             Report("A void of a solid lies inside another void");
     }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace orvek::internal {
 namespace {
@@ -111,28 +112,41 @@ bool Encloses(const Bnd_Box& outer, const Bnd_Box& inner)
     return !inner.IsVoid() && !inner.IsOpen() && !outer.IsOut(inner.CornerMin()) && !outer.IsOut(inner.CornerMax());
 }
 
-//! Whether the shell, which faces outwards, has the other inside. A few of the other's vertices decide, since it may
-//! touch the shell.
-bool Contains(const TopoDS_Shape& shell, const TopoDS_Shape& other)
+//! What lies inside a shell that faces outwards. The classifier is made only if the boxes leave a doubt.
+class Interior
 {
-    constexpr int kVotes = 3;
-    if (!Encloses(Box(shell), Box(other)))
-        return false;
+public:
+    explicit Interior(const TopoDS_Shape& shell) : myShell(shell), myBox(Box(shell)) {}
 
-    TopoDS_Solid solid;
-    BRep_Builder().MakeSolid(solid);
-    BRep_Builder().Add(solid, shell);
-    BRepClass3d_SolidClassifier classifier(solid);
-    int votes = 0;
-    for (TopExp_Explorer vertex(other, TopAbs_VERTEX); vertex.More() && votes < kVotes; vertex.Next()) {
-        const TopoDS_Vertex& point = TopoDS::Vertex(vertex.Current());
-        classifier.Perform(BRep_Tool::Pnt(point), BRep_Tool::Tolerance(point));
-        if (classifier.State() == TopAbs_OUT)
+    const TopoDS_Shape& Shape() const { return myShell; }
+    const Bnd_Box& Bounds() const { return myBox; }
+
+    //! Whether the other shell, whose box is given, lies inside. Its first vertex that is not on the shell decides.
+    bool Contains(const TopoDS_Shape& other, const Bnd_Box& box)
+    {
+        if (!Encloses(myBox, box))
             return false;
-        votes += classifier.State() == TopAbs_IN;
+
+        if (!myClassifier) {
+            TopoDS_Solid solid;
+            BRep_Builder().MakeSolid(solid);
+            BRep_Builder().Add(solid, myShell);
+            myClassifier = std::make_unique<BRepClass3d_SolidClassifier>(solid);
+        }
+        for (TopExp_Explorer vertex(other, TopAbs_VERTEX); vertex.More(); vertex.Next()) {
+            const TopoDS_Vertex& point = TopoDS::Vertex(vertex.Current());
+            myClassifier->Perform(BRep_Tool::Pnt(point), BRep_Tool::Tolerance(point));
+            if (myClassifier->State() != TopAbs_ON)
+                return myClassifier->State() == TopAbs_IN;
+        }
+        return false;
     }
-    return votes > 0;
-}
+
+private:
+    TopoDS_Shape myShell;
+    Bnd_Box myBox;
+    std::unique_ptr<BRepClass3d_SolidClassifier> myClassifier;
+};
 
 } // namespace
 
@@ -228,14 +242,20 @@ void AlgoFix_ShellFixer::CheckVoids(const std::vector<Shell>& shells, const Shel
     if (outer.volume == 0.0)
         return;
 
-    std::vector<const Shell*> voids;
+    std::vector<Interior> voids;
     for (const Shell& shell : shells)
         if (shell.isVoid && &shell != &outer && shell.volume != 0.0)
-            voids.push_back(&shell);
-    for (const Shell* one : voids) {
-        myFoundStrayVoid = myFoundStrayVoid || !Contains(outer.shape, one->shape);
-        for (const Shell* other : voids)
-            myFoundNestedVoid = myFoundNestedVoid || (other != one && Contains(one->shape, other->shape));
+            voids.emplace_back(shell.shape);
+    if (voids.empty())
+        return;
+
+    // Classifying points against the outer shell would cost more than all the rest of the repair of a large body, so
+    // a void is taken to lie inside it when its box does.
+    const Bnd_Box outerBox = Box(outer.shape);
+    for (Interior& one : voids) {
+        myFoundStrayVoid = myFoundStrayVoid || !Encloses(outerBox, one.Bounds());
+        for (Interior& other : voids)
+            myFoundNestedVoid = myFoundNestedVoid || (&other != &one && other.Contains(one.Shape(), one.Bounds()));
     }
 }
 

@@ -26,7 +26,7 @@ public:
 
     bool FoundOpenSolid() const { return myFoundOpenSolid; }
     bool FoundOneSidedShell() const { return myFoundOneSidedShell; }
-    bool FoundStrayVoid() const { return myFoundStrayVoid; }   //!< a void outside its outer shell
+    bool FoundStrayVoid() const { return myFoundStrayVoid; }   //!< a void not inside its outer shell
     bool FoundNestedVoid() const { return myFoundNestedVoid; } //!< a void inside another
 
 private:

@@ -474,6 +474,51 @@ TEST(FixShape, ALoopThatDoublesBackLosesTheFold)
     });
 }
 
+//! A rectangle of 4 x 2 whose sides are moved out by `offset`, so that they end beside its corners.
+TopoDS_Shape RectangleOfInexactSides(double offset)
+{
+    const gp_Pnt corners[] = {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}};
+    std::vector<TopoDS_Vertex> vertices;
+    for (const gp_Pnt& corner : corners)
+        vertices.push_back(Vertex(corner));
+    Shapes edges;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const gp_Vec along(corners[i], corners[(i + 1) % 4]);
+        const gp_Vec out = gp_Vec(along.Y(), -along.X(), 0).Normalized() * offset;
+        edges.push_back(Edge(new Geom_Line(corners[i].Translated(out), along), 0, along.Magnitude(), vertices[i],
+                             vertices[(i + 1) % 4]));
+    }
+    return Flat({}, gp::DZ(), {Wire(edges)});
+}
+
+//! A cone of radius 5 and height 10 whose base ends in chords of `angle`, which stray from the cone by up to
+//! 5 (1 - cos(angle / 2)); the second of them is a short one of `shortAngle`.
+TopoDS_Shape ConeWithChords(double angle, double shortAngle)
+{
+    const std::vector<double> angles = {2 * kPi - 3 * angle, 2 * kPi - 3 * angle + shortAngle, 2 * kPi - 2 * angle,
+                                        2 * kPi - angle};
+    const TopoDS_Vertex start = Vertex({5, 0, 0});
+    std::vector<TopoDS_Vertex> vertices;
+    for (const double at : angles)
+        vertices.push_back(Vertex({5 * std::cos(at), 5 * std::sin(at), 0}));
+    vertices.push_back(start);
+
+    Shapes edges = {Edge(new Geom_Circle(Level(0), 5), 0, angles.front(), start, vertices.front())};
+    for (std::size_t i = 0; i + 1 < vertices.size(); ++i)
+        edges.push_back(Segment(vertices[i], vertices[i + 1]));
+    const TopoDS_Shape base = Wire(edges);
+    return Solid(
+        {Face(new Geom_ConicalSurface(gp::XOY(), -std::atan(0.5), 5), {base}), Flat({}, -gp::DZ(), {base.Reversed()})});
+}
+
+TEST(FixShape, VerticesCoverTheGapsOfInexactEdges)
+{
+    ExpectRepaired({
+        {"sides that end beside their corners", [] { return RectangleOfInexactSides(1.2e-5); }, 8, 1e-4},
+        {"chords off a cone beside a short one", [] { return ConeWithChords(4e-3, 2e-6); }, 250 * kPi / 3},
+    });
+}
+
 TEST(FixShape, ShellsAndVoidsAreOriented)
 {
     const auto flipped = [](Shapes faces, std::size_t count) {
@@ -552,8 +597,10 @@ TEST(FixShape, WhatCannotBeMendedIsReported)
         {Flat({0, 0, 3}, gp::DZ(), {Circle(Level(0), 5)}), "An edge lies far from the surface of its face", 1},
         {Flat({}, gp::DZ(), {Wire({Segment(corners[0], corners[1]), Segment(corners[1], corners[2])})}),
          "A gap in the boundary of a face has been closed with a straight edge", 1},
-        {Solid(Cube({}, 3), {Shell(Cube({5, 0, 0}, 1)).Reversed()}), "A void of a solid lies outside its outer shell",
-         12},
+        {Solid(Cube({}, 3), {Shell(Cube({5, 0, 0}, 1)).Reversed()}),
+         "A void of a solid does not lie inside its outer shell", 12},
+        {Solid(Cube({}, 3), {Shell(Cube({2, 1, 1}, 2)).Reversed()}),
+         "A void of a solid does not lie inside its outer shell", 12},
         {Solid(Cube({}, 5), {Shell(Cube({1, 1, 1}, 3)).Reversed(), Shell(Cube({2, 2, 2}, 1)).Reversed()}),
          "A void of a solid lies inside another void", 18},
         {Flat({}, gp::DZ(), {Wire({Segment(corners[0], corners[1])})}),

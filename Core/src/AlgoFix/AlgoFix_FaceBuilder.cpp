@@ -1,6 +1,7 @@
 #include <AlgoFix/AlgoFix_FaceBuilder.hpp>
 
 #include <AlgoFix/AlgoFix_Deviation.hpp>
+#include <AlgoFix/AlgoFix_Limits.hpp>
 
 #include <BRepCheck_Wire.hxx>
 #include <BRep_Builder.hxx>
@@ -26,6 +27,9 @@ using Kind = AlgoFix_Coedge::Kind;
 
 //! Deviations are sampled, so the true ones are a little greater.
 constexpr double kMargin = 1.1;
+
+//! Below this, a recorded deviation widens nothing that matters, and is not worth measuring again.
+constexpr double kNegligibleDeviation = AlgoFix_Limits::kFinestPrecision;
 
 BRep_TEdge& Data(const TopoDS_Shape& edge)
 {
@@ -216,7 +220,7 @@ void AlgoFix_MeasureDeviations(AlgoFix_FacePlan& plan)
     for (AlgoFix_Region& region : plan.regions)
         for (AlgoFix_Loop& loop : region)
             for (AlgoFix_Coedge& coedge : loop.coedges)
-                if (coedge.pcurve && coedge.kind != Kind::Pole)
+                if (coedge.pcurve && coedge.kind != Kind::Pole && coedge.deviation > kNegligibleDeviation)
                     coedge.deviation = AlgoFix_Deviation(
                         GeomAdaptor_Curve(coedge.curve, coedge.ends[0].parameter, coedge.ends[1].parameter),
                         *Shifted(coedge), surface);

@@ -232,11 +232,14 @@ std::vector<double> AlgoFix_Projector::SeedLevels(int axis, bool dense) const
     }
 
     // Evenly spread over the knot spans, so that the seeds are dense where the surface has detail. Without knots to
-    // go by, they are close enough along a surface that winds, such as a thread, that the nearest is on the right turn.
+    // go by, they follow how far the surface turns, so that each turn of a thread has several.
     const int spans = static_cast<int>(knots.size()) - 1;
-    const double turning = Turning(axis);
-    const int detail = spans > 1 ? 2 * spans : turning > kWinding ? static_cast<int>(turning / kRadiansPerSide) : 0;
-    const int count = dense ? std::clamp(detail, kDenseLevels, kMaxDenseLevels) : kCoarseLevels;
+    int count = kCoarseLevels;
+    if (dense && spans > 1)
+        count = std::clamp(2 * spans, kDenseLevels, kMaxDenseLevels);
+    else if (dense)
+        count = std::clamp(Turning(axis) > kWinding ? static_cast<int>(Turning(axis) / kRadiansPerSide) : 0,
+                           kDenseLevels, kMaxDenseLevels);
     std::vector<double> levels;
     for (int i = 0; i < count; ++i) {
         const double position = (i + 0.5) * spans / count;

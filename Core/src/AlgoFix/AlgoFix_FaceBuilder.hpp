@@ -2,6 +2,7 @@
 
 #include <AlgoFix/AlgoFix_FacePlan.hpp>
 #include <AlgoFix/AlgoFix_Topology.hpp>
+#include <Base/Base_Export.hpp>
 
 namespace orvek::internal {
 
@@ -13,7 +14,7 @@ void AlgoFix_ClearPCurves(const TopoDS_Face& face);
 //! deviation found while the p-curve was made can be far greater (a projection that went astray on the way) or a little
 //! smaller (it was sampled elsewhere). Call it once the edges have been cut; it changes only the plan, so the plans of
 //! a body can be measured at once.
-void AlgoFix_MeasureDeviations(AlgoFix_FacePlan& plan);
+ORVEK_CORE_EXPORT void AlgoFix_MeasureDeviations(AlgoFix_FacePlan& plan);
 
 //! Carries out a plan whose edges have been cut: attaches the p-curves, raises tolerances and puts the new wires into
 //! the face. Returns a face for each region; the first is the given one. Changes edges and vertices that other faces

@@ -45,6 +45,10 @@ public:
         AlgoFix_SewSolids(myShape, myTolerance, myMerger);
         Plan();
         if (const AlgoFix_Shapes open = OpenFaces(); !open.empty() && !myProgress.WasCanceled()) {
+            // Closing the wires can take edges out of them.
+            for (const TopoDS_Shape& face : open)
+                for (const TopoDS_Shape& part : SubShapes(face))
+                    myPossibleLosses.push_back(part);
             if (AlgoFix_CloseWireGaps(myShape, open, myTolerance, myMerger))
                 Report("A gap in the boundary of a face has been closed with a straight edge");
             Plan();
@@ -147,6 +151,7 @@ private:
                     myPossibleLosses.push_back(part);
         }
         AlgoFix_CutEdges(myPlans, *myResult.history);
+        Base_ParallelFor(myParallel, myPlans.size(), [&](std::size_t i) { AlgoFix_MeasureDeviations(myPlans[i]); });
 
         for (std::size_t i = 0; i < myFaces.size(); ++i)
             BuildFace(myFaces[i], std::move(myPlans[i]));
@@ -156,7 +161,9 @@ private:
     {
         if (plan.outcome == Outcome::Damaged || plan.outcome == Outcome::Open) {
             myResult.history->Remove(face);
-            return Report("A face with damaged geometry has been left out");
+            return Report(plan.outcome == Outcome::Open ? "A face whose boundary has a gap that no edge can close has "
+                                                          "been left out"
+                                                        : "A face with damaged geometry has been left out");
         }
         if (plan.outcome != Outcome::Planned)
             return;
@@ -178,6 +185,10 @@ private:
             Report("The shell of a solid is not closed");
         if (fixer.FoundOneSidedShell())
             Report("The faces of a shell cannot be oriented alike");
+        if (fixer.FoundStrayVoid())
+            Report("A void of a solid does not lie inside its outer shell");
+        if (fixer.FoundNestedVoid())
+            Report("A void of a solid lies inside another void");
     }
 
     //! Whether the edges and vertices that a face gave up are gone depends on its neighbours.

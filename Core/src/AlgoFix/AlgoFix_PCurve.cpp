@@ -1,6 +1,7 @@
 #include <AlgoFix/AlgoFix_PCurve.hpp>
 
 #include <AlgoFix/AlgoFix_Deviation.hpp>
+#include <AlgoFix/AlgoFix_Limits.hpp>
 #include <AlgoFix/AlgoFix_PCurveFit.hpp>
 
 #include <BRep_Tool.hxx>
@@ -16,7 +17,8 @@
 namespace orvek::internal {
 namespace {
 
-constexpr double kRadiansPerSpan = 0.4;
+using namespace AlgoFix_Limits;
+
 constexpr int kMaxSpans = 2000;
 
 //! A short edge is followed more closely than the working precision: within this share of its length.
@@ -33,7 +35,7 @@ int Spans(const Adaptor3d_Curve& curve)
         return 1;
     case GeomAbs_Circle:
     case GeomAbs_Ellipse:
-        return 2 + static_cast<int>(std::min((curve.LastParameter() - curve.FirstParameter()) / kRadiansPerSpan, 16.0));
+        return 2 + static_cast<int>(std::min((curve.LastParameter() - curve.FirstParameter()) / kRadiansPerSide, 16.0));
     case GeomAbs_BSplineCurve:
         return curve.NbPoles() == 2 ? 1 : std::min(2 * curve.NbPoles(), kMaxSpans);
     default:

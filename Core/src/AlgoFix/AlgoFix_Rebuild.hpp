@@ -1,6 +1,7 @@
 #pragma once
 
 #include <AlgoFix/AlgoFix_Topology.hpp>
+#include <Base/Base_Export.hpp>
 
 #include <ShapeBuild_ReShape.hxx>
 #include <TopoDS_Face.hxx>
@@ -12,7 +13,7 @@ namespace orvek::internal {
 //!
 //! A rebuilt face keeps its identity, so shells and the history stay as they are; a face whose rebuilding fails is
 //! left as it was. Not for use on several threads: neighbouring faces share edges.
-class AlgoFix_Rebuilder
+class ORVEK_CORE_EXPORT AlgoFix_Rebuilder
 {
 public:
     //! \param history what the repair has made of the shape so far.

@@ -186,9 +186,10 @@ TopoDS_Edge MakeEdgeOnArc(const Arc& arc, const TopoDS_Vertex& atFirst, const To
     return edge;
 }
 
-TopoDS_Edge MakeWholeEdge(const Handle(Geom_Curve) & curve)
+//! An edge over the curve from `first` to `last`, with vertices of its own.
+TopoDS_Edge MakeFreeEdge(const Handle(Geom_Curve) & curve, double first, double last)
 {
-    const Arc arc{curve, curve->FirstParameter(), curve->LastParameter()};
+    const Arc arc{curve, first, last};
     if (!Algo_Limits::IsInRange(arc.first) || !Algo_Limits::IsInRange(arc.last))
         return {};
     const gp_Pnt start = curve->Value(arc.first);
@@ -239,7 +240,8 @@ TopoDS_Edge Algo_Edge::MakeEdge(const Handle(Geom_Curve) & curve, const std::arr
 
 bool Algo_Edge::MakeEdge(const BaseGGeom_Curve& curve, TopoDS_Edge& edge)
 {
-    edge = MakeWholeEdge(curve.Take());
+    const Handle(Geom_Curve) whole = curve.Take();
+    edge = MakeFreeEdge(whole, whole->FirstParameter(), whole->LastParameter());
     return !edge.IsNull();
 }
 
@@ -259,7 +261,12 @@ bool Algo_Edge::MakeEdge(const Handle(Geom2d_Curve) & curve, const Handle(Geom_S
     if (!curve3d)
         return false;
 
-    edge = MakeWholeEdge(curve3d);
+    // On a plane the 3D curve is the lifted 2D one, which may run on past the piece: a line, or a whole circle.
+    if (curve3d->IsPeriodic())
+        edge = MakeFreeEdge(curve3d, first, last);
+    else
+        edge =
+            MakeFreeEdge(curve3d, std::max(first, curve3d->FirstParameter()), std::min(last, curve3d->LastParameter()));
     return !edge.IsNull() && AddPCurve(edge, curve, surface);
 }
 

@@ -353,6 +353,23 @@ TEST(CurveBoundedSurfaces, AreTrimmedByPCurves)
     EXPECT_NEAR(Area(face) / (kInch * kInch), 8 - M_PI / 4, 1e-3);
 }
 
+//! A half disc: a piece of a 2D line and a piece of a 2D circle on a plane, each a trimmed p-curve.
+TEST(CurveBoundedSurfaces, OnAPlaneEndWhereTheirPCurvesEnd)
+{
+    const Conversion file(
+        "#1=CURVE_BOUNDED_SURFACE('',#2,(#3),.F.);#2=PLANE('',#94);#3=OUTER_BOUNDARY_CURVE('',(#4,#5),.F.);"
+        "#4=COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.T.,#6);#5=COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.T.,#7);"
+        "#6=TRIMMED_CURVE('',#8,(#40),(#41),.T.,.CARTESIAN.);#8=PCURVE('',#2,#10);"
+        "#10=DEFINITIONAL_REPRESENTATION('',(#12),$);#12=LINE('',#40,#14);#14=VECTOR('',#15,1.);"
+        "#15=DIRECTION('',(1.,0.));#7=TRIMMED_CURVE('',#9,(#41),(#40),.T.,.CARTESIAN.);#9=PCURVE('',#2,#11);"
+        "#11=DEFINITIONAL_REPRESENTATION('',(#13),$);#13=CIRCLE('',#98,1.);" +
+        Points(40, {"-1.,0.", "1.,0."}));
+    const TopoDS_Shape face = Repaired(file.Shape());
+    EXPECT_EQ(file.Errors(), "");
+    EXPECT_TRUE(BRepCheck_Analyzer(face).IsValid());
+    EXPECT_NEAR(Area(face), M_PI / 2, 1e-6);
+}
+
 TEST(CurveBoundedSurfaces, MayLeaveTheirOuterBoundToTheSurface)
 {
     const Conversion file("#1=CURVE_BOUNDED_SURFACE('',#2,(#4),.T.);#3=PLANE('',#94);"

@@ -9,6 +9,7 @@
 #include <BRep_CurveOnClosedSurface.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomConvert.hxx>
 #include <GeomConvert_CompCurveToBSplineCurve.hxx>
@@ -243,6 +244,35 @@ bool Algo_Edge::MakeEdge(const BaseGGeom_Curve& curve, TopoDS_Edge& edge)
     const Handle(Geom_Curve) whole = curve.Take();
     edge = MakeFreeEdge(whole, whole->FirstParameter(), whole->LastParameter());
     return !edge.IsNull();
+}
+
+TopoDS_Edge Algo_Edge::MakeEdge(const Handle(Geom2d_Curve) & curve, const Handle(Geom_Surface) & surface,
+                                const std::array<TopoDS_Vertex, 2>& vertices, bool reversed)
+{
+    // The piece between the vertices, found on the curve on the surface, is lifted into space and cut again there.
+    const Algo_CurveOnSurfaceAdaptor onSurface(curve, surface);
+    double from = Project(onSurface, BRep_Tool::Pnt(vertices[reversed ? 1 : 0])).parameter;
+    double to = Project(onSurface, BRep_Tool::Pnt(vertices[reversed ? 0 : 1])).parameter;
+    if (curve->IsPeriodic()) {
+        to -= curve->Period() * std::floor((to - from) / curve->Period());
+        if (to - from < Precision::PConfusion())
+            to += curve->Period();
+    } else if (to < from) {
+        std::swap(from, to);
+    }
+    if (!(from < to))
+        return {};
+
+    TopoDS_Edge piece;
+    if (!MakeEdge(new Geom2d_TrimmedCurve(curve, from, to), surface, piece))
+        return {};
+    double first = 0.0;
+    double last = 0.0;
+    const Handle(Geom_Curve) curve3d = BRep_Tool::Curve(piece, first, last);
+    TopoDS_Edge edge = MakeEdge(new Geom_TrimmedCurve(curve3d, first, last), vertices, reversed);
+    if (edge.IsNull() || !AddPCurve(edge, curve, surface))
+        return {};
+    return edge;
 }
 
 bool Algo_Edge::MakeEdge(const Handle(Geom2d_Curve) & curve, const Handle(Geom_Surface) & surface, TopoDS_Edge& edge)

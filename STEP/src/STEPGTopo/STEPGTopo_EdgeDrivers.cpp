@@ -143,10 +143,12 @@ void STEPGTopo_EdgeCurveDriver::Convert(const STEPG_Ref<STEPSchema_EdgeCurve>& e
 
     Base_GeneratorV2& generator = context.Generator();
     const Carrier carrier = CarrierOf(*entity);
-    const auto curve = STEPG_Helper::PasteEntity<BaseGGeom_Curve>(generator, carrier.curve);
-    if (!curve)
+    const STEPG_Result geometry = STEPG_Helper::PasteEntity(generator, carrier.curve);
+    const auto* curve = dynamic_cast<const BaseGGeom_Curve*>(geometry.get());
+    const auto* pcurve = dynamic_cast<const BaseGGeom_PCurve*>(geometry.get());
+    if (!curve && !(pcurve && pcurve->Surface()))
         return Fail(context, entity, "Failed to translate edge geometry");
-    if (IsExtremelySmall(curve->Curve()))
+    if (curve && IsExtremelySmall(curve->Curve()))
         return Fail(context, entity, "Extremely small edge");
 
     std::array<TopoDS_Vertex, 2> vertices;
@@ -159,7 +161,10 @@ void STEPGTopo_EdgeCurveDriver::Convert(const STEPG_Ref<STEPSchema_EdgeCurve>& e
         vertices[i] = TopoDS::Vertex(vertex);
     }
 
-    const TopoDS_Edge edge = Algo_Edge::MakeEdge(curve->Take(), vertices, !carrier.sameSense);
+    // An edge may be given by its p-curve alone, which then also bounds it on its surface.
+    const TopoDS_Edge edge = curve
+                                 ? Algo_Edge::MakeEdge(curve->Take(), vertices, !carrier.sameSense)
+                                 : Algo_Edge::MakeEdge(pcurve->Take(), pcurve->Surface(), vertices, !carrier.sameSense);
     if (edge.IsNull())
         return Fail(context, entity, "Failed to project vertices on curve");
     result = STEPGTopo_Helper::MakeResult(edge);

@@ -370,6 +370,56 @@ TEST(CurveBoundedSurfaces, OnAPlaneEndWhereTheirPCurvesEnd)
     EXPECT_NEAR(Area(face), M_PI / 2, 1e-6);
 }
 
+//! Edges given by p-curves alone on a plane: a square of 2D lines, and a half disc of a line and a circle.
+TEST(Faces, MayBeBoundedByEdgesOfPCurves)
+{
+    // Each edge is given by its start and its 2D curve, and ends where the next one starts.
+    const auto face = [](const std::vector<std::pair<const char*, std::string>>& edges) {
+        BRepText text;
+        const std::string plane = text.Add("PLANE('',#94)");
+        std::string uses;
+        std::vector<std::string> vertices;
+        for (const auto& [start, curve] : edges)
+            vertices.push_back(
+                text.Add("VERTEX_POINT(''," + text.Add("CARTESIAN_POINT('',(" + std::string(start) + "))") + ")"));
+        for (std::size_t i = 0; i < edges.size(); ++i) {
+            const std::string pcurve =
+                text.Add("PCURVE(''," + plane + "," +
+                         text.Add("DEFINITIONAL_REPRESENTATION('',(" + text.Add(edges[i].second) + "),$)") + ")");
+            const std::string edge = text.Add("EDGE_CURVE(''," + vertices[i] + "," + vertices[(i + 1) % edges.size()] +
+                                              "," + pcurve + ",.T.)");
+            uses += (i ? "," : "") + text.Add("ORIENTED_EDGE('',*,*," + edge + ",.T.)");
+        }
+        const std::string bound = text.Add("FACE_OUTER_BOUND(''," + text.Add("EDGE_LOOP('',(" + uses + "))") + ",.T.)");
+        return "#1=ADVANCED_FACE('',(" + bound + ")," + plane + ",.T.);" + text.records;
+    };
+    const struct
+    {
+        std::string records;
+        double area;
+    } cases[] = {
+        {face({{"0.,0.,0.", "LINE('',#97,#80)"},
+               {"2.,0.,0.", "LINE('',#81,#82)"},
+               {"2.,2.,0.", "LINE('',#83,#84)"},
+               {"0.,2.,0.", "LINE('',#85,#86)"}}) +
+             "#80=VECTOR('',#87,1.);#81=CARTESIAN_POINT('',(2.,0.));#82=VECTOR('',#88,1.);"
+             "#83=CARTESIAN_POINT('',(2.,2.));#84=VECTOR('',#89,1.);#85=CARTESIAN_POINT('',(0.,2.));"
+             "#86=VECTOR('',#79,1.);#87=DIRECTION('',(1.,0.));#88=DIRECTION('',(0.,1.));#89=DIRECTION('',(-1.,0.));"
+             "#79=DIRECTION('',(0.,-1.));",
+         4.0},
+        {face({{"-1.,0.,0.", "LINE('',#81,#80)"}, {"1.,0.,0.", "CIRCLE('',#98,1.)"}}) +
+             "#80=VECTOR('',#87,1.);#81=CARTESIAN_POINT('',(-1.,0.));#87=DIRECTION('',(1.,0.));",
+         M_PI / 2},
+    };
+    for (const auto& [records, area] : cases) {
+        const Conversion file(records);
+        const TopoDS_Shape repaired = Repaired(file.Shape());
+        EXPECT_EQ(file.Errors(), "") << records;
+        EXPECT_TRUE(BRepCheck_Analyzer(repaired).IsValid()) << records;
+        EXPECT_NEAR(Area(repaired), area, 1e-6) << records;
+    }
+}
+
 TEST(CurveBoundedSurfaces, MayLeaveTheirOuterBoundToTheSurface)
 {
     const Conversion file("#1=CURVE_BOUNDED_SURFACE('',#2,(#4),.T.);#3=PLANE('',#94);"

@@ -16,6 +16,7 @@
 #include <Geom2d_Line.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_BoundedCurve.hxx>
+#include <Geom_Line.hxx>
 #include <Precision.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
@@ -179,6 +180,29 @@ bool STEPGTopo_EdgeCurveDriver::IsPointLike(const STEPSchema_EdgeCurve& edge, Ba
 
     const auto curve = STEPG_Helper::PasteEntity<BaseGGeom_Curve>(generator, carrier);
     return curve && IsExtremelySmall(curve->Curve());
+}
+
+TopoDS_Shape STEPGTopo_EdgeCurveDriver::MakeChord(const STEPSchema_EdgeCurve& edge, Base_GeneratorV2& generator)
+{
+    const auto* holder = STEPSchema_As<STEPSchema_SurfaceCurve>(CarrierOf(edge).curve);
+    if (!STEPSchema_As<STEPSchema_Line>(holder ? holder->curve_3d.get() : CarrierOf(edge).curve))
+        return {};
+    const TopoDS_Shape start = STEPGTopo_Helper::PasteShape(generator, edge.edge_start);
+    const TopoDS_Shape end = STEPGTopo_Helper::PasteShape(generator, edge.edge_end);
+    if (start.IsNull() || end.IsNull())
+        return {};
+    const gp_Pnt from = BRep_Tool::Pnt(TopoDS::Vertex(start));
+    const gp_Pnt to = BRep_Tool::Pnt(TopoDS::Vertex(end));
+    if (from.Distance(to) < kMinLength)
+        return {};
+
+    const BRep_Builder builder;
+    TopoDS_Edge chord;
+    builder.MakeEdge(chord, new Geom_Line(from, gp_Vec(from, to)), Precision::Confusion());
+    builder.Range(chord, 0.0, from.Distance(to));
+    Algo_Shape::Add(chord, start.Oriented(TopAbs_FORWARD));
+    Algo_Shape::Add(chord, end.Oriented(TopAbs_REVERSED));
+    return chord;
 }
 
 void STEPGTopo_OrientedEdgeDriver::Convert(const STEPG_Ref<STEPSchema_OrientedEdge>& entity, STEPG_Result& result,

@@ -370,6 +370,57 @@ TEST(CurveBoundedSurfaces, OnAPlaneEndWhereTheirPCurvesEnd)
     EXPECT_NEAR(Area(face), M_PI / 2, 1e-6);
 }
 
+//! One failed edge costs no face where the others still bound it: a line that misses its vertices gives way to the
+//! chord between them, and a tiny loop may go. A large loop that cannot be mended still costs the face.
+TEST(Faces, SurviveAnEdgeThatFails)
+{
+    const auto face = [](std::vector<gp_XYZ> hole, bool isLine) {
+        BRepText b;
+        const auto loop = [&](const std::vector<gp_XYZ>& corners, std::size_t bad) {
+            std::string uses;
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                const gp_XYZ& from = corners[i];
+                const gp_XYZ& to = corners[(i + 1) % corners.size()];
+                const std::string far = b.Point(from + gp_XYZ(0, 0, 1e3));
+                const std::string curve =
+                    i != bad
+                        ? "LINE(''," + b.Point(from) + "," + b.Add("VECTOR(''," + b.Direction(to - from) + ",1.)") + ")"
+                    : isLine ? "LINE(''," + far + "," + b.Add("VECTOR(''," + b.Direction(to - from) + ",1.)") + ")"
+                             : "CIRCLE(''," + b.Frame(from + gp_XYZ(0, 0, 1e3), {0, 0, 1}) + ",1.)";
+                uses += (i ? "," : "") + b.Use(b.Edge(from, to, b.Add(curve)), true);
+            }
+            return b.Bound(uses);
+        };
+        const std::string outer = loop({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, hole.empty() ? 2 : 9);
+        const std::string bounds = hole.empty() ? outer : outer + "," + loop(hole, 0);
+        return b.records + "#1=OPEN_SHELL('',(" + b.Face(bounds, "PLANE('',#94)") + "));";
+    };
+    const auto square = [](double x, double size) {
+        return std::vector<gp_XYZ>{{x, x, 0}, {x, x + size, 0}, {x + size, x + size, 0}, {x + size, x, 0}};
+    };
+    const struct
+    {
+        const char* name;
+        std::string records;
+        double area; //!< 0 when the face is lost
+    } cases[] = {
+        {"a line misses its vertices", face({}, true), 100},
+        {"a line misses its vertices in a hole", face(square(3, 4), true), 84},
+        {"a circle misses its vertices in a tiny hole", face(square(5, 0.01), false), 100},
+        {"a circle misses its vertices in a hole", face(square(3, 4), false), 0},
+    };
+    for (const auto& [name, records, area] : cases) {
+        const Conversion file(records);
+        const TopoDS_Shape shape = file.Shape();
+        EXPECT_EQ(file.Errors().find("Face has bad boundaries") == std::string::npos, area > 0) << name;
+        if (area == 0)
+            continue;
+        const TopoDS_Shape repaired = Repaired(shape);
+        EXPECT_TRUE(BRepCheck_Analyzer(repaired).IsValid()) << name;
+        EXPECT_NEAR(Area(repaired), area, 1e-3) << name;
+    }
+}
+
 //! Edges given by p-curves alone on a plane: a square of 2D lines, and a half disc of a line and a circle.
 TEST(Faces, MayBeBoundedByEdgesOfPCurves)
 {

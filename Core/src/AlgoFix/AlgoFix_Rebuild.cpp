@@ -6,11 +6,15 @@
 #include <BRep_GCurve.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_TFace.hxx>
+#include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box2d.hxx>
+#include <GeomAdaptor_Surface.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Face.hxx>
 #include <ShapeFix_Wire.hxx>
 #include <Standard_Failure.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
@@ -19,6 +23,7 @@
 #include <TopoDS_Vertex.hxx>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace orvek::internal {
 namespace {
@@ -91,13 +96,67 @@ private:
     bool mySameRange = false;
 };
 
-//! Drops the p-curves that the edge has on the surface of the face, which the repair may have got wrong.
+//! Drops the p-curves that the edge has on the surface of the face, where the repair got them wrong.
 void ForgetPCurves(const TopoDS_Edge& edge, const Handle(Geom_Surface) & surface, const TopLoc_Location& location)
 {
     const TopLoc_Location local = location.Predivided(edge.Location());
     BRep_ListOfCurveRepresentation& curves = Data(edge).ChangeCurves();
     for (BRep_ListIteratorOfListOfCurveRepresentation curve(curves); curve.More();)
         curve.Value()->IsCurveOnSurface(surface, local) ? curves.Remove(curve) : curve.Next();
+}
+
+//! The edges whose p-curves on the face end apart from those of the other edges at one of their vertices, by more
+//! than the vertex's tolerance resolves; and those without p-curves.
+TopTools_MapOfShape EdgesThatMeetBadly(const std::vector<AlgoFix_Shapes>& loops, const TopoDS_Face& face)
+{
+    struct End
+    {
+        gp_Pnt2d point;
+        TopoDS_Shape edge;
+    };
+    std::unordered_map<const TopoDS_TShape*, std::vector<End>> ends;
+    TopTools_MapOfShape bad;
+    for (const AlgoFix_Shapes& loop : loops)
+        for (const TopoDS_Shape& edge : loop) {
+            double first = 0.0;
+            double last = 0.0;
+            const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(TopoDS::Edge(edge), face, first, last);
+            TopoDS_Vertex start;
+            TopoDS_Vertex end;
+            TopExp::Vertices(TopoDS::Edge(edge), start, end, true);
+            if (!pcurve || start.IsNull() || end.IsNull()) {
+                bad.Add(edge);
+                continue;
+            }
+            const bool isForward = edge.Orientation() != TopAbs_REVERSED;
+            ends[start.TShape().get()].push_back({pcurve->Value(isForward ? first : last), edge});
+            ends[end.TShape().get()].push_back({pcurve->Value(isForward ? last : first), edge});
+        }
+
+    Bnd_Box2d box;
+    for (const auto& [vertex, atVertex] : ends)
+        for (const End& one : atVertex)
+            box.Add(one.point);
+    double uMin = 0.0;
+    double vMin = 0.0;
+    double uMax = 0.0;
+    double vMax = 0.0;
+    if (!box.IsVoid())
+        box.Get(uMin, vMin, uMax, vMax);
+    const GeomAdaptor_Surface surface(BRep_Tool::Surface(face));
+    const double uResolution = surface.UResolution(AlgoFix_kResolvedLength) / AlgoFix_kResolvedLength;
+    const double vResolution = surface.VResolution(AlgoFix_kResolvedLength) / AlgoFix_kResolvedLength;
+    for (const auto& [vertex, atVertex] : ends) {
+        const double tolerance = 2 * static_cast<const BRep_TVertex*>(vertex)->Tolerance();
+        const double uReach = std::min(uResolution * tolerance, AlgoFix_kMeetingShare * (uMax - uMin));
+        const double vReach = std::min(vResolution * tolerance, AlgoFix_kMeetingShare * (vMax - vMin));
+        for (const End& one : atVertex)
+            for (const End& other : atVertex)
+                if (std::abs(one.point.X() - other.point.X()) > uReach ||
+                    std::abs(one.point.Y() - other.point.Y()) > vReach)
+                    bad.Add(one.edge);
+    }
+    return bad;
 }
 
 //! The face that healing made of the wires, if it is one valid face.
@@ -110,7 +169,7 @@ TopoDS_Face Heal(const TopoDS_Face& bare, double tolerance, const Handle(ShapeBu
     fixer.FixWireTool()->ModifyTopologyMode() = true;
     fixer.Perform();
     const TopoDS_Shape healed = changes->Apply(fixer.Result());
-    if (healed.IsNull() || healed.ShapeType() != TopAbs_FACE || !AlgoFix_Fault(healed).empty())
+    if (healed.IsNull() || healed.ShapeType() != TopAbs_FACE || !AlgoFix_FaceFault(TopoDS::Face(healed)).empty())
         return {};
     return TopoDS::Face(healed);
 }
@@ -157,6 +216,13 @@ std::vector<AlgoFix_Shapes> AlgoFix_Rebuilder::SourceLoops(const TopoDS_Face& fa
 
 bool AlgoFix_Rebuilder::Rebuild(const TopoDS_Face& face, const AlgoFix_Shapes& originals)
 {
+    const std::vector<AlgoFix_Shapes> loops = SourceLoops(face, originals);
+    // Projecting p-curves anew is most of the work, so the first attempt keeps those that agree with their edges.
+    return Rebuild(face, loops, true) || Rebuild(face, loops, false);
+}
+
+bool AlgoFix_Rebuilder::Rebuild(const TopoDS_Face& face, const std::vector<AlgoFix_Shapes>& loops, bool keepsFitting)
+{
     const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
     TopLoc_Location location;
     const Handle(Geom_Surface) surface = BRep_Tool::Surface(forward, location);
@@ -164,14 +230,16 @@ bool AlgoFix_Rebuilder::Rebuild(const TopoDS_Face& face, const AlgoFix_Shapes& o
         return false;
 
     std::vector<EdgeState> states;
+    const TopTools_MapOfShape meetBadly = keepsFitting ? EdgesThatMeetBadly(loops, forward) : TopTools_MapOfShape();
     TopoDS_Face bare = TopoDS::Face(forward.EmptyCopied());
-    for (const AlgoFix_Shapes& loop : SourceLoops(face, originals)) {
+    for (const AlgoFix_Shapes& loop : loops) {
         if (loop.empty())
             continue;
         const Handle(ShapeExtend_WireData) wire = new ShapeExtend_WireData;
         for (const TopoDS_Shape& edge : loop) {
             states.emplace_back(edge);
-            ForgetPCurves(TopoDS::Edge(edge), surface, location);
+            if (!keepsFitting || meetBadly.Contains(edge) || !AlgoFix_FitsFace(TopoDS::Edge(edge), forward))
+                ForgetPCurves(TopoDS::Edge(edge), surface, location);
             wire->Add(edge);
         }
         BRep_Builder().Add(bare, wire->Wire());

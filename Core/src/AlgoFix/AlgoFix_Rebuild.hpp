@@ -33,6 +33,9 @@ public:
     TopoDS_Shape Finish(const TopoDS_Shape& shape, const AlgoFix_Shapes& inputs, BRepTools_ReShape& history) const;
 
 private:
+    //! One attempt, which keeps the p-curves that agree with their edges, or not.
+    bool Rebuild(const TopoDS_Face& face, const std::vector<AlgoFix_Shapes>& loops, bool keepsFitting);
+
     //! The edges of each loop that the face is rebuilt from.
     std::vector<AlgoFix_Shapes> SourceLoops(const TopoDS_Face& face, const AlgoFix_Shapes& originals) const;
 

@@ -4,9 +4,11 @@
 #include <BRepCheck_ListOfStatus.hxx>
 #include <BRepCheck_Result.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box2d.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_Line.hxx>
 #include <GeomAdaptor_Surface.hxx>
+#include <Precision.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -27,20 +29,26 @@ namespace {
 //! A p-curve is followed by this many chords; a straight one by a single chord.
 constexpr int kChords = 8;
 
-//! A length for which the resolution of every surface still grows in proportion.
-constexpr double kResolved = 1e-4;
-
 //! How much further than at its middle a curve may stray from a chord.
 constexpr double kBulge = 1.5;
 
 //! One use of an edge by a loop, as the loop runs.
 struct Use
 {
+    const TopoDS_TShape* edge = nullptr;
     const TopoDS_TShape* start = nullptr;
     const TopoDS_TShape* end = nullptr;
     double endTolerance = 0.0;
     std::vector<gp_Pnt2d> points; //!< along the p-curve, from the start to the end
     std::vector<double> slacks;   //!< how far the p-curve may stray from each chord
+};
+
+//! Where a use of an edge ends and the next one begins, in the parameters of the face.
+struct Joint
+{
+    gp_Pnt2d end;
+    gp_Pnt2d start;
+    double tolerance = 0.0; //!< of the vertex between them
 };
 
 struct Chord
@@ -110,18 +118,27 @@ public:
 
     bool Run()
     {
-        mySurface = BRep_Tool::Surface(myFace, myLocation);
-        if (!mySurface)
+        if (!Load())
             return false;
-        const GeomAdaptor_Surface adaptor(mySurface);
-        myUResolution = adaptor.UResolution(kResolved) / kResolved;
-        myVResolution = adaptor.VResolution(kResolved) / kResolved;
 
         for (TopoDS_Iterator wire(myFace); wire.More(); wire.Next())
             if (wire.Value().ShapeType() != TopAbs_WIRE || !AddLoop(wire.Value()))
                 return false;
-        return !myLoops.empty() && RunTheRightWay() && !Cross();
+        return !myLoops.empty() && Join() && RunTheRightWay() && !Cross();
     }
+
+    bool Load()
+    {
+        mySurface = BRep_Tool::Surface(myFace, myLocation);
+        if (!mySurface)
+            return false;
+        const GeomAdaptor_Surface adaptor(mySurface);
+        myUResolution = adaptor.UResolution(AlgoFix_kResolvedLength) / AlgoFix_kResolvedLength;
+        myVResolution = adaptor.VResolution(AlgoFix_kResolvedLength) / AlgoFix_kResolvedLength;
+        return true;
+    }
+
+    bool Fits(const TopoDS_Edge& edge) const { return Follow(edge).has_value(); }
 
 private:
     gp_Pnt OnSurface(const gp_Pnt2d& uv) const
@@ -152,14 +169,15 @@ private:
     }
 
     //! Each use leads to the next one, and no vertex is passed twice but at a closed edge.
-    bool IsChain(const std::vector<Use>& loop) const
+    bool IsChain(const std::vector<Use>& loop)
     {
         std::vector<const TopoDS_TShape*> passed;
         for (std::size_t i = 0; i < loop.size(); ++i) {
             const Use& use = loop[i];
             const Use& next = loop[(i + 1) % loop.size()];
-            if (use.end != next.start || !Meet(use.points.back(), next.points.front(), use.endTolerance))
+            if (use.end != next.start)
                 return false;
+            myJoints.push_back({use.points.back(), next.points.front(), use.endTolerance});
             if (use.start != use.end)
                 passed.push_back(use.start);
         }
@@ -167,12 +185,29 @@ private:
         return std::adjacent_find(passed.begin(), passed.end()) == passed.end();
     }
 
-    //! Resolutions grow with the length that they resolve, in proportion while it is small, so one per face serves
-    //! every vertex; beyond that they are underestimated, which errs on the side of doubt.
-    bool Meet(const gp_Pnt2d& a, const gp_Pnt2d& b, double tolerance) const
+    //! Where one use ends and the next begins, the p-curves meet as closely in the parameters as the analyzer asks:
+    //! within a hundredth of the face's extent in each parameter, as it asks where a loop closes, and within what
+    //! the tolerance of the vertex resolves.
+    bool Join() const
     {
-        return std::abs(a.X() - b.X()) <= myUResolution * tolerance &&
-               std::abs(a.Y() - b.Y()) <= myVResolution * tolerance;
+        Bnd_Box2d box;
+        for (const auto& loop : myLoops)
+            for (const Use& use : loop)
+                for (const gp_Pnt2d& point : use.points)
+                    box.Add(point);
+        double uMin = 0.0;
+        double vMin = 0.0;
+        double uMax = 0.0;
+        double vMax = 0.0;
+        box.Get(uMin, vMin, uMax, vMax);
+        const double uReach = AlgoFix_kMeetingShare * (uMax - uMin);
+        const double vReach = AlgoFix_kMeetingShare * (vMax - vMin);
+        return std::all_of(myJoints.begin(), myJoints.end(), [&](const Joint& joint) {
+            const double du = std::abs(joint.end.X() - joint.start.X());
+            const double dv = std::abs(joint.end.Y() - joint.start.Y());
+            return du <= std::min(uReach, 2 * myUResolution * joint.tolerance) &&
+                   dv <= std::min(vReach, 2 * myVResolution * joint.tolerance);
+        });
     }
 
     //! The use of the edge, if its curves and vertices agree within their tolerances.
@@ -201,6 +236,7 @@ private:
         const TopoDS_Vertex& atFirst = isForward ? start : end;
         const TopoDS_Vertex& atLast = isForward ? end : start;
         Use use;
+        use.edge = edge.TShape().get();
         use.start = start.TShape().get();
         use.end = end.TShape().get();
         use.endTolerance = BRep_Tool::Tolerance(end);
@@ -213,6 +249,11 @@ private:
         use.slacks.reserve(static_cast<std::size_t>(chords));
         for (int i = 0; i <= chords; ++i)
             use.points.push_back(along.Value(i == chords ? last : first + i * step));
+        // A p-curve that stays at one point while its edge moves on stands for a side that the repair took for a
+        // collapsed one; on a surface that is nearly collapsed there, it may still pass the tests below.
+        if (use.points.front().Distance(use.points.back()) <= Precision::PConfusion() &&
+            inSpace(first).Distance(inSpace(last)) > BRep_Tool::Tolerance(edge))
+            return {};
         for (const auto& [vertex, parameter, uv] :
              {std::tuple(atFirst, first, use.points.front()), std::tuple(atLast, last, use.points.back())}) {
             const gp_Pnt point = BRep_Tool::Pnt(vertex);
@@ -245,15 +286,27 @@ private:
         return polygon;
     }
 
+    //! An edge there and back, or two straight ones between the same vertices, which some files give as a face,
+    //! encloses nothing and so runs neither way.
+    static bool IsThereAndBack(const std::vector<Use>& loop)
+    {
+        const auto isStraight = [](const Use& use) { return use.points.size() == 2; };
+        return loop.size() == 2 && (loop[0].edge == loop[1].edge || (isStraight(loop[0]) && isStraight(loop[1])));
+    }
+
     //! The widest loop runs anticlockwise, with the material on its left, and every other one clockwise inside it.
     bool RunTheRightWay() const
     {
         std::vector<std::vector<gp_Pnt2d>> polygons;
         std::vector<double> areas;
         for (const auto& loop : myLoops) {
+            if (IsThereAndBack(loop))
+                continue;
             polygons.push_back(Polygon(loop));
             areas.push_back(SignedArea(polygons.back()));
         }
+        if (areas.empty())
+            return true;
         const auto widest = static_cast<std::size_t>(
             std::distance(areas.begin(), std::max_element(areas.begin(), areas.end(), [](double a, double b) {
                               return std::abs(a) < std::abs(b);
@@ -328,6 +381,7 @@ private:
     double myUResolution = 0.0;
     double myVResolution = 0.0;
     std::vector<std::vector<Use>> myLoops;
+    std::vector<Joint> myJoints;
 };
 
 //! The most telling of the faults that the analyzer found, as a phrase.
@@ -388,6 +442,16 @@ bool AlgoFix_LooksValid(const TopoDS_Face& face)
 {
     try {
         return FaceTest(face).Run();
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+}
+
+bool AlgoFix_FitsFace(const TopoDS_Edge& edge, const TopoDS_Face& face)
+{
+    try {
+        FaceTest test(face);
+        return test.Load() && test.Fits(TopoDS::Edge(edge.Oriented(TopAbs_FORWARD)));
     } catch (const Standard_Failure&) {
         return false;
     }

@@ -2,12 +2,20 @@
 
 #include <Base/Base_Export.hpp>
 
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <string>
 
 namespace orvek::internal {
+
+//! A length for which the resolution of every surface still grows in proportion to the length, so that one
+//! resolution per face serves every vertex; for longer ones it is underestimated, which errs on the side of doubt.
+inline constexpr double AlgoFix_kResolvedLength = 1e-4;
+
+//! The share of a face's extent in a parameter within which `BRepCheck_Analyzer` lets two ends of p-curves meet.
+inline constexpr double AlgoFix_kMeetingShare = 0.01;
 
 //! Whether cheap tests find nothing for which `BRepCheck_Analyzer` could reject the face.
 //!
@@ -16,6 +24,9 @@ namespace orvek::internal {
 //! crosses itself or another loop, and loops that run the wrong way. False means only that the face is in doubt; true
 //! is meant to be trusted. Reads the face and nothing else, so faces may be tested on several threads at once.
 ORVEK_CORE_EXPORT bool AlgoFix_LooksValid(const TopoDS_Face& face);
+
+//! Whether the edge has a p-curve on the face that agrees with its curve and its vertices within their tolerances.
+ORVEK_CORE_EXPORT bool AlgoFix_FitsFace(const TopoDS_Edge& edge, const TopoDS_Face& face);
 
 //! The fault of a shape that has a shell with free edges.
 inline constexpr const char* AlgoFix_kOpenShell = "a shell is not closed";

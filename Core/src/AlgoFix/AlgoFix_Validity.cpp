@@ -185,9 +185,8 @@ private:
         return std::adjacent_find(passed.begin(), passed.end()) == passed.end();
     }
 
-    //! Where one use ends and the next begins, the p-curves meet as closely in the parameters as the analyzer asks:
-    //! within a hundredth of the face's extent in each parameter, as it asks where a loop closes, and within what
-    //! the tolerance of the vertex resolves.
+    //! Where one use ends and the next begins, the p-curves meet within what the tolerance of the vertex resolves,
+    //! and within a share of the face's extent in each parameter.
     bool Join() const
     {
         Bnd_Box2d box;

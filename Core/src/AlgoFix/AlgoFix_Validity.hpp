@@ -14,8 +14,10 @@ namespace orvek::internal {
 //! resolution per face serves every vertex; for longer ones it is underestimated, which errs on the side of doubt.
 inline constexpr double AlgoFix_kResolvedLength = 1e-4;
 
-//! The share of a face's extent in a parameter within which `BRepCheck_Analyzer` lets two ends of p-curves meet.
-inline constexpr double AlgoFix_kMeetingShare = 0.01;
+//! The share of a face's extent in a parameter beyond which two ends of p-curves are doubted to meet, however much
+//! the tolerance of their vertex would cover. The analyzer asks for a hundredth where a loop closes, but lets more
+//! pass elsewhere.
+inline constexpr double AlgoFix_kMeetingShare = 0.1;
 
 //! Whether cheap tests find nothing for which `BRepCheck_Analyzer` could reject the face.
 //!

@@ -212,22 +212,30 @@ private:
     //! The use of the edge, if its curves and vertices agree within their tolerances.
     std::optional<Use> Follow(const TopoDS_Edge& edge) const
     {
-        if (BRep_Tool::Degenerated(edge) || !BRep_Tool::SameParameter(edge) || !BRep_Tool::SameRange(edge))
+        if (!BRep_Tool::SameParameter(edge) || !BRep_Tool::SameRange(edge))
             return {};
+        // An edge at a pole has no curve in space: all of it is at its vertex.
+        const bool isPole = BRep_Tool::Degenerated(edge);
         TopLoc_Location location;
         double first = 0.0;
         double last = 0.0;
-        const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, location, first, last);
+        const Handle(Geom_Curve) curve = isPole ? nullptr : BRep_Tool::Curve(edge, location, first, last);
         double first2d = 0.0;
         double last2d = 0.0;
         const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, myFace, first2d, last2d);
         TopoDS_Vertex start;
         TopoDS_Vertex end;
         TopExp::Vertices(edge, start, end, true);
-        if (!curve || !pcurve || start.IsNull() || end.IsNull() || !(first < last))
+        if (isPole) {
+            first = first2d;
+            last = last2d;
+        }
+        if ((!curve && !(isPole && start.IsSame(end))) || !pcurve || start.IsNull() || end.IsNull() || !(first < last))
             return {};
 
         const auto inSpace = [&](double parameter) {
+            if (!curve)
+                return BRep_Tool::Pnt(start);
             const gp_Pnt point = curve->Value(parameter);
             return location.IsIdentity() ? point : point.Transformed(location.Transformation());
         };
@@ -260,7 +268,7 @@ private:
             if (point.Distance(inSpace(parameter)) > tolerance || point.Distance(OnSurface(uv)) > tolerance)
                 return {};
         }
-        const double edgeTolerance = BRep_Tool::Tolerance(edge);
+        const double edgeTolerance = isPole ? BRep_Tool::Tolerance(start) : BRep_Tool::Tolerance(edge);
         for (int i = 0; i < chords; ++i) {
             const double parameter = first + (i + 0.5) * step;
             const gp_Pnt2d middle = along.Value(parameter);

@@ -15,9 +15,9 @@ namespace orvek::internal {
 inline constexpr double AlgoFix_kResolvedLength = 1e-4;
 
 //! The share of a face's extent in a parameter beyond which two ends of p-curves are doubted to meet, however much
-//! the tolerance of their vertex would cover. The analyzer asks for a hundredth where a loop closes, but lets more
-//! pass elsewhere.
-inline constexpr double AlgoFix_kMeetingShare = 0.1;
+//! the tolerance of their vertex would cover: the analyzer asks for a hundredth where a loop closes. It lets more
+//! pass elsewhere, but not always, and not by a rule that the resolution of the vertex's tolerance tells.
+inline constexpr double AlgoFix_kMeetingShare = 0.01;
 
 //! Whether cheap tests find nothing for which `BRepCheck_Analyzer` could reject the face.
 //!

@@ -167,6 +167,13 @@ TopoDS_Face Heal(const TopoDS_Face& bare, double tolerance, const Handle(ShapeBu
     fixer.SetPrecision(tolerance);
     fixer.SetMaxTolerance(std::min(kLargestTolerance, std::max(kToleranceFloor, kToleranceGrowth * tolerance)));
     fixer.FixWireTool()->ModifyTopologyMode() = true;
+    // Only one face will do, and one that keeps all of its bounds: what would split the face or drop a part of it
+    // stays off, which also spares much of the time.
+    fixer.FixSplitFaceMode() = 0;
+    fixer.FixLoopWiresMode() = 0;
+    fixer.FixSmallAreaWireMode() = 0;
+    fixer.RemoveSmallAreaFaceMode() = 0;
+    fixer.FixAddNaturalBoundMode() = 0;
     fixer.Perform();
     const TopoDS_Shape healed = changes->Apply(fixer.Result());
     if (healed.IsNull() || healed.ShapeType() != TopAbs_FACE || !AlgoFix_FaceFault(TopoDS::Face(healed)).empty())

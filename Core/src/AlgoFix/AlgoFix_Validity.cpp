@@ -464,7 +464,9 @@ bool AlgoFix_FitsFace(const TopoDS_Edge& edge, const TopoDS_Face& face)
     }
 }
 
-std::string AlgoFix_Fault(const TopoDS_Shape& shape)
+namespace {
+
+std::string Analyze(const TopoDS_Shape& shape)
 {
     const BRepCheck_Analyzer analyzer(shape, true);
     if (analyzer.IsValid())
@@ -485,6 +487,17 @@ std::string AlgoFix_Fault(const TopoDS_Shape& shape)
         }
     }
     return Describe(found);
+}
+
+} // namespace
+
+std::string AlgoFix_Fault(const TopoDS_Shape& shape)
+{
+    try {
+        return Analyze(shape);
+    } catch (const Standard_Failure&) {
+        return "its geometry defeats the analysis";
+    }
 }
 
 std::string AlgoFix_FaceFault(const TopoDS_Face& face)

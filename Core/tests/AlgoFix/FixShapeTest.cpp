@@ -187,17 +187,6 @@ TopoDS_Shape Hole(const Surface& surface, const gp_XY& centre, const gp_XY& radi
     return Ring(interpolation.Curve());
 }
 
-TopoDS_Shape Polygon(const std::vector<gp_Pnt>& corners)
-{
-    std::vector<TopoDS_Vertex> vertices;
-    for (const gp_Pnt& corner : corners)
-        vertices.push_back(Vertex(corner));
-    Shapes edges;
-    for (std::size_t i = 0; i < corners.size(); ++i)
-        edges.push_back(Segment(vertices[i], vertices[(i + 1) % corners.size()]));
-    return Wire(edges);
-}
-
 } // namespace
 
 TEST(FixShape, CylindersGetSeams)

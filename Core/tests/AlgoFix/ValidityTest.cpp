@@ -173,7 +173,8 @@ TEST(Rebuild, AFaceThatCannotBeRebuiltStaysAsItWas)
 
 } // namespace
 
-//! The repair answers for what it hands over: a face that the analyzer rejects comes with a finding that says why.
+//! The repair answers for what it hands over: a face that the analyzer rejects, or that is left out, comes with a
+//! finding that says why.
 TEST(FixShape, NoInvalidFaceLeavesWithoutAFinding)
 {
     const TopoDS_Vertex corners[] = {Vertex({0, 0, 0}), Vertex({0, -4, 0}), Vertex({1, -4, 0}), Vertex({1, 0, 0}),
@@ -189,15 +190,15 @@ TEST(FixShape, NoInvalidFaceLeavesWithoutAFinding)
     } cases[] = {
         {Flat({}, gp::DZ(), {Polygon({{0, 0, 0}, {10, 10, 0}, {10, 0, 0}, {0, 10, 0}})}),
          "A face is invalid: the boundary of a face crosses itself"},
-        {doubledBack, "A face is invalid: the boundary of a face crosses itself"},
+        {doubledBack, "A face whose boundary has a gap that no edge can close has been left out"},
         {Flat({}, gp::DZ(), {Square(), Circle({{10, 5, 0}, -gp::DZ(), gp::DX()}, 2)}),
          "A face is invalid: two boundaries of a face cross"},
     };
     for (const auto& [shape, finding] : cases) {
         const AlgoFix_Result result = Fix(shape);
-        ASSERT_FALSE(result.shape.IsNull()) << finding;
         const bool isReported =
             std::find(result.findings.begin(), result.findings.end(), finding) != result.findings.end();
-        EXPECT_TRUE(BRepCheck_Analyzer(result.shape).IsValid() || isReported) << finding;
+        const bool isValid = !result.shape.IsNull() && BRepCheck_Analyzer(result.shape).IsValid();
+        EXPECT_TRUE(isValid || isReported) << finding;
     }
 }

@@ -3,6 +3,7 @@
 #include <AlgoFix/AlgoFix_EdgeCuts.hpp>
 #include <AlgoFix/AlgoFix_FaceBuilder.hpp>
 #include <AlgoFix/AlgoFix_Folds.hpp>
+#include <AlgoFix/AlgoFix_Limits.hpp>
 #include <AlgoFix/AlgoFix_Rebuild.hpp>
 #include <AlgoFix/AlgoFix_Sewing.hpp>
 #include <AlgoFix/AlgoFix_Shells.hpp>
@@ -28,7 +29,6 @@ namespace {
 using namespace AlgoFix_Topology;
 using Outcome = AlgoFix_FacePlan::Outcome;
 
-constexpr double kLargestTolerance = 1.0;
 constexpr const char* kOpenSolid = "The shell of a solid is not closed";
 
 //! The repair of one body. Nearly all of its time goes into planning the faces, which changes nothing and runs in
@@ -292,7 +292,8 @@ AlgoFix_Result FixShape(const TopoDS_Shape& shape, double tolerance, bool parall
     if (shape.IsNull())
         return {{}, new BRepTools_ReShape, {}};
 
-    tolerance = tolerance > Precision::Confusion() ? std::min(tolerance, kLargestTolerance) : Precision::Confusion();
+    tolerance = tolerance > Precision::Confusion() ? std::min(tolerance, AlgoFix_Limits::kLargestTolerance)
+                                                   : Precision::Confusion();
     try {
         return Repair(shape, tolerance, parallel, progress).Run();
     } catch (const Standard_Failure&) {

@@ -10,6 +10,10 @@ namespace orvek::internal::AlgoFix_Limits {
 constexpr double kFinestPrecision = 1e-6;
 constexpr double kCoarsestPrecision = 1e-4;
 
+//! No tolerance is set or grown past this, whatever the file claims: a wider one would swallow whole features of the
+//! small parts that most files hold.
+constexpr double kLargestTolerance = 1.0;
+
 // From the size.
 
 //! Beyond this, a double no longer resolves a thousandth of a millimetre: a coordinate, parameter or deviation that
@@ -20,6 +24,10 @@ constexpr double kLargestValue = 1e12;
 //! gap in a wire, two edges between the same vertices, the ends of a closed curve or of a collapsed side, a vertex and
 //! a pole. On a face, the last three are further capped by a share of its shortest edge.
 constexpr double kCoincidentShare = 1e-3;
+
+//! `BRepCheck_Analyzer` takes a loop for closed in the parameter plane only where its ends are less than this share of
+//! the face's range apart, however much the tolerance of the vertex would cover.
+constexpr double kClosedShare = 0.01;
 
 // From the period.
 

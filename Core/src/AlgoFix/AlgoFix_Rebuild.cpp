@@ -1,5 +1,6 @@
 #include <AlgoFix/AlgoFix_Rebuild.hpp>
 
+#include <AlgoFix/AlgoFix_Limits.hpp>
 #include <AlgoFix/AlgoFix_Validity.hpp>
 
 #include <BRep_Builder.hxx>
@@ -33,7 +34,6 @@ using namespace AlgoFix_Topology;
 //! Healing may widen tolerances this far beyond the file's precision, and never below the floor.
 constexpr double kToleranceGrowth = 10.0;
 constexpr double kToleranceFloor = 1e-3;
-constexpr double kLargestTolerance = 1.0;
 
 BRep_TEdge& Data(const TopoDS_Shape& edge)
 {
@@ -148,8 +148,8 @@ TopTools_MapOfShape EdgesThatMeetBadly(const std::vector<AlgoFix_Shapes>& loops,
     const double vResolution = surface.VResolution(AlgoFix_kResolvedLength) / AlgoFix_kResolvedLength;
     for (const auto& [vertex, atVertex] : ends) {
         const double tolerance = 2 * static_cast<const BRep_TVertex*>(vertex)->Tolerance();
-        const double uReach = std::min(uResolution * tolerance, AlgoFix_kMeetingShare * (uMax - uMin));
-        const double vReach = std::min(vResolution * tolerance, AlgoFix_kMeetingShare * (vMax - vMin));
+        const double uReach = std::min(uResolution * tolerance, AlgoFix_Limits::kClosedShare * (uMax - uMin));
+        const double vReach = std::min(vResolution * tolerance, AlgoFix_Limits::kClosedShare * (vMax - vMin));
         for (const End& one : atVertex)
             for (const End& other : atVertex)
                 if (std::abs(one.point.X() - other.point.X()) > uReach ||
@@ -165,7 +165,8 @@ TopoDS_Face Heal(const TopoDS_Face& bare, double tolerance, const Handle(ShapeBu
     ShapeFix_Face fixer(bare);
     fixer.SetContext(changes);
     fixer.SetPrecision(tolerance);
-    fixer.SetMaxTolerance(std::min(kLargestTolerance, std::max(kToleranceFloor, kToleranceGrowth * tolerance)));
+    fixer.SetMaxTolerance(
+        std::min(AlgoFix_Limits::kLargestTolerance, std::max(kToleranceFloor, kToleranceGrowth * tolerance)));
     fixer.FixWireTool()->ModifyTopologyMode() = true;
     // Only one face will do, and one that keeps all of its bounds: what would split the face or drop a part of it
     // stays off, which also spares much of the time.

@@ -1,5 +1,7 @@
 #include <AlgoFix/AlgoFix_Unrolling.hpp>
 
+#include <AlgoFix/AlgoFix_Limits.hpp>
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -48,7 +50,7 @@ double StepShare(const gp_XY& gap, const AlgoFix_Surface& surface)
 
 bool IsWide(const gp_XY& gap, const AlgoFix_Surface& surface)
 {
-    return StepShare(gap, surface) > AlgoFix_kWideStep;
+    return StepShare(gap, surface) > AlgoFix_Limits::kClosedShare;
 }
 
 //! The periods by which `to` must be shifted to follow `from`; adds a coedge along the pole if one lies between.
@@ -149,7 +151,7 @@ void AlgoFix_Unroll(AlgoFix_Loop& loop, const AlgoFix_Surface& surface)
     for (AlgoFix_Coedge& coedge : unrolled)
         coedge.ends[0].pole = coedge.ends[1].pole = -1;
     loop.coedges = std::move(unrolled);
-    assert(AlgoFix_WidestStep(loop, surface) <= AlgoFix_kWideStep && "an unrolled loop has a gap");
+    assert(AlgoFix_WidestStep(loop, surface) <= AlgoFix_Limits::kClosedShare && "an unrolled loop has a gap");
 }
 
 double AlgoFix_WidestStep(const AlgoFix_Loop& loop, const AlgoFix_Surface& surface)

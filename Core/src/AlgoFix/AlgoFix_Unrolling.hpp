@@ -6,11 +6,8 @@ namespace orvek::internal {
 
 //! Makes a loop continuous in the parameter plane: shifts each p-curve by whole periods to where the one before it
 //! ends, puts a degenerated coedge wherever the loop travels along a pole or has a wide gap, and sets the loop's
-//! winding. Afterwards no step from one coedge to the next is wider than `AlgoFix_kWideStep`.
+//! winding. Afterwards no step from one coedge to the next is wider than `AlgoFix_Limits::kClosedShare`.
 ORVEK_CORE_EXPORT void AlgoFix_Unroll(AlgoFix_Loop& loop, const AlgoFix_Surface& surface);
-
-//! BRepCheck_Analyzer takes a gap below this share of a parameter's range for closed.
-constexpr double AlgoFix_kWideStep = 0.01;
 
 //! The widest step in the parameter plane from the end of a coedge to the start of the next, the loop's winding
 //! included, as a share of the surface's range in that direction.

@@ -1,5 +1,7 @@
 #include <AlgoFix/AlgoFix_Validity.hpp>
 
+#include <AlgoFix/AlgoFix_Limits.hpp>
+
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepCheck_ListOfStatus.hxx>
 #include <BRepCheck_Result.hxx>
@@ -199,8 +201,8 @@ private:
         double uMax = 0.0;
         double vMax = 0.0;
         box.Get(uMin, vMin, uMax, vMax);
-        const double uReach = AlgoFix_kMeetingShare * (uMax - uMin);
-        const double vReach = AlgoFix_kMeetingShare * (vMax - vMin);
+        const double uReach = AlgoFix_Limits::kClosedShare * (uMax - uMin);
+        const double vReach = AlgoFix_Limits::kClosedShare * (vMax - vMin);
         return std::all_of(myJoints.begin(), myJoints.end(), [&](const Joint& joint) {
             const double du = std::abs(joint.end.X() - joint.start.X());
             const double dv = std::abs(joint.end.Y() - joint.start.Y());

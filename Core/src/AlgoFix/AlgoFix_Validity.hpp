@@ -14,11 +14,6 @@ namespace orvek::internal {
 //! resolution per face serves every vertex; for longer ones it is underestimated, which errs on the side of doubt.
 inline constexpr double AlgoFix_kResolvedLength = 1e-4;
 
-//! The share of a face's extent in a parameter beyond which two ends of p-curves are doubted to meet, however much
-//! the tolerance of their vertex would cover: the analyzer asks for a hundredth where a loop closes. It lets more
-//! pass elsewhere, but not always, and not by a rule that the resolution of the vertex's tolerance tells.
-inline constexpr double AlgoFix_kMeetingShare = 0.01;
-
 //! Whether cheap tests find nothing for which `BRepCheck_Analyzer` could reject the face.
 //!
 //! The tests look for what a repair can get wrong: a curve that is missing, curve ends that miss their vertices, a

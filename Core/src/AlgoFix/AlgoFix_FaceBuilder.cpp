@@ -2,6 +2,7 @@
 
 #include <AlgoFix/AlgoFix_Deviation.hpp>
 #include <AlgoFix/AlgoFix_Limits.hpp>
+#include <AlgoFix/AlgoFix_PCurve.hpp>
 
 #include <BRepCheck_Wire.hxx>
 #include <BRep_Builder.hxx>
@@ -61,17 +62,9 @@ void CompleteNewEdge(AlgoFix_Coedge& coedge, const Geom_Surface& surface)
                 {coedge.ends[0].vertex.Oriented(TopAbs_FORWARD), coedge.ends[1].vertex.Oriented(TopAbs_REVERSED)});
 }
 
-//! The p-curve in the period of the coedge.
-Handle(Geom2d_Curve) Shifted(const AlgoFix_Coedge& coedge)
-{
-    if (coedge.shift.IsEqual(gp_XY(), 0.0))
-        return coedge.pcurve;
-    return Handle(Geom2d_Curve)::DownCast(coedge.pcurve->Translated(gp_Vec2d(coedge.shift)));
-}
-
 void AttachPCurve(const AlgoFix_Coedge& coedge, const Handle(Geom_Surface) & surface)
 {
-    const Handle(Geom2d_Curve) pcurve = Shifted(coedge);
+    const Handle(Geom2d_Curve) pcurve = AlgoFix_ShiftedPCurve(coedge);
 
     // Faces are built one after the other, so a seam's first p-curve is the last in the list when its second comes.
     BRep_ListOfCurveRepresentation& curves = Data(coedge.edge).ChangeCurves();
@@ -223,7 +216,7 @@ void AlgoFix_MeasureDeviations(AlgoFix_FacePlan& plan)
                 if (coedge.pcurve && coedge.kind != Kind::Pole && coedge.deviation > kNegligibleDeviation)
                     coedge.deviation = AlgoFix_Deviation(
                         GeomAdaptor_Curve(coedge.curve, coedge.ends[0].parameter, coedge.ends[1].parameter),
-                        *Shifted(coedge), surface);
+                        *AlgoFix_ShiftedPCurve(coedge), surface);
 }
 
 AlgoFix_Shapes AlgoFix_BuildFaces(const TopoDS_Face& face, AlgoFix_FacePlan& plan, BRepTools_ReShape& history)

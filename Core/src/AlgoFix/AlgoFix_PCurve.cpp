@@ -60,6 +60,13 @@ Handle(Geom2d_Curve) Stretched(const Geom2d_BSplineCurve& pcurve, double first, 
 
 } // namespace
 
+Handle(Geom2d_Curve) AlgoFix_ShiftedPCurve(const AlgoFix_Coedge& coedge)
+{
+    if (coedge.shift.IsEqual(gp_XY(), 0.0))
+        return coedge.pcurve;
+    return Handle(Geom2d_Curve)::DownCast(coedge.pcurve->Translated(gp_Vec2d(coedge.shift)));
+}
+
 Handle(Geom2d_Curve) AlgoFix_CoverRange(const Handle(Geom2d_Curve) & pcurve, double first, double last)
 {
     const double slack = Precision::PConfusion() / 2;

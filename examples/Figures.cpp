@@ -167,6 +167,8 @@ void PrintFigures(const ModelData_Model& model, bool measure, bool parallel, std
         << "volume: " << total.volume << '\n'
         << "area: " << total.area << '\n'
         << "sheet area: " << total.sheetArea << '\n'
-        << "centroid: " << centroid.X() << ' ' << centroid.Y() << ' ' << centroid.Z() << '\n';
+        << "centroid: " << centroid.X() << ' ' << centroid.Y() << ' ' << centroid.Z() << '\n'
+        << "largest tolerance: " << total.largestTolerance << '\n'
+        << "largest relative tolerance: " << total.largestRelativeTolerance << '\n';
     out.precision(precision);
 }

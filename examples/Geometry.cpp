@@ -2,10 +2,19 @@
 
 #include <ModelData/ModelData_IndexedTriangleSet.hpp>
 
+#include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace orvek;
 
@@ -32,12 +41,27 @@ void MeasureSolid(const TopoDS_Shape& solid, Geometry& geometry)
         ++geometry.invalidSolids;
 }
 
+double LargestTolerance(const TopoDS_Shape& body)
+{
+    double largest = 0.0;
+    TopTools_IndexedMapOfShape parts;
+    TopExp::MapShapes(body, TopAbs_EDGE, parts);
+    for (int i = 1; i <= parts.Extent(); ++i)
+        largest = std::max(largest, BRep_Tool::Tolerance(TopoDS::Edge(parts(i))));
+    parts.Clear();
+    TopExp::MapShapes(body, TopAbs_VERTEX, parts);
+    for (int i = 1; i <= parts.Extent(); ++i)
+        largest = std::max(largest, BRep_Tool::Tolerance(TopoDS::Vertex(parts(i))));
+    return largest;
+}
+
 } // namespace
 
 Geometry Geometry::Of(const ModelData_Part& part, bool measure)
 {
     Geometry geometry;
     const ModelData_BRepRepresentation brep = part.BRepRepresentation();
+    Bnd_Box box;
     for (const ModelData_Body& body : brep.Get()) {
         const bool isSolid = body.BodyType() == ModelData_BodyType::Solid;
         if (isSolid)
@@ -49,7 +73,13 @@ Geometry Geometry::Of(const ModelData_Part& part, bool measure)
             MeasureSolid(body, geometry);
         else if (measure)
             geometry.sheetArea += Area(body);
+        if (measure) {
+            geometry.largestTolerance = std::max(geometry.largestTolerance, LargestTolerance(body));
+            BRepBndLib::Add(body, box);
+        }
     }
+    if (!box.IsVoid() && box.SquareExtent() > 0.0)
+        geometry.largestRelativeTolerance = geometry.largestTolerance / std::sqrt(box.SquareExtent());
 
     for (const ModelData_PolyRepresentation& poly : part.PolyRepresentations())
         for (const ModelData_PolyVertexSet& mesh : poly.Get())
@@ -66,5 +96,7 @@ void Geometry::Add(const Geometry& component, const gp_Trsf& placement)
     volume += component.volume;
     area += component.area;
     sheetArea += component.sheetArea;
+    largestTolerance = std::max(largestTolerance, component.largestTolerance);
+    largestRelativeTolerance = std::max(largestRelativeTolerance, component.largestRelativeTolerance);
     moment += component.moment.Multiplied(placement.VectorialPart()) + placement.TranslationPart() * component.volume;
 }

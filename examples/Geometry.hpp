@@ -19,6 +19,9 @@ struct Geometry
     double sheetArea = 0.0; //!< of the faces outside solids
     gp_XYZ moment;          //!< the centroid times the volume
 
+    double largestTolerance = 0.0;         //!< of any edge or vertex
+    double largestRelativeTolerance = 0.0; //!< the largest tolerance of a part over the diagonal of its bounding box
+
     //! Without `measure`, only the first three counts are taken.
     static Geometry Of(const orvek::ModelData_Part& part, bool measure);
 

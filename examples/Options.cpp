@@ -71,7 +71,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& argumen
 void PrintUsage(std::ostream& out)
 {
     out << "usage: step_convert [options] INPUT [OUTPUT]\n"
-           "  --measure               also print validity, volume, area and centroid\n"
+           "  --measure               also print validity, volume, area, centroid and largest tolerances\n"
            "  --tree                  print the product structure and the semantic PMI\n"
            "  --serial                use one thread only\n"
            "  --all-representations   read every B-rep representation of a part, not only the best\n"

@@ -9,6 +9,7 @@
 #include <BRep_CurveOnClosedSurface.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomConvert.hxx>
 #include <GeomConvert_CompCurveToBSplineCurve.hxx>
@@ -186,9 +187,10 @@ TopoDS_Edge MakeEdgeOnArc(const Arc& arc, const TopoDS_Vertex& atFirst, const To
     return edge;
 }
 
-TopoDS_Edge MakeWholeEdge(const Handle(Geom_Curve) & curve)
+//! An edge over the curve from `first` to `last`, with vertices of its own.
+TopoDS_Edge MakeFreeEdge(const Handle(Geom_Curve) & curve, double first, double last)
 {
-    const Arc arc{curve, curve->FirstParameter(), curve->LastParameter()};
+    const Arc arc{curve, first, last};
     if (!Algo_Limits::IsInRange(arc.first) || !Algo_Limits::IsInRange(arc.last))
         return {};
     const gp_Pnt start = curve->Value(arc.first);
@@ -239,8 +241,37 @@ TopoDS_Edge Algo_Edge::MakeEdge(const Handle(Geom_Curve) & curve, const std::arr
 
 bool Algo_Edge::MakeEdge(const Handle(Geom_Curve) & curve, TopoDS_Edge& edge)
 {
-    edge = MakeWholeEdge(curve);
+    edge = MakeFreeEdge(curve, curve->FirstParameter(), curve->LastParameter());
     return !edge.IsNull();
+}
+
+TopoDS_Edge Algo_Edge::MakeEdge(const Handle(Geom2d_Curve) & curve, const Handle(Geom_Surface) & surface,
+                                const std::array<TopoDS_Vertex, 2>& vertices, bool reversed)
+{
+    // The piece between the vertices, found on the curve on the surface, is lifted into space and cut again there.
+    const Algo_CurveOnSurfaceAdaptor onSurface(curve, surface);
+    double from = Project(onSurface, BRep_Tool::Pnt(vertices[reversed ? 1 : 0])).parameter;
+    double to = Project(onSurface, BRep_Tool::Pnt(vertices[reversed ? 0 : 1])).parameter;
+    if (curve->IsPeriodic()) {
+        to -= curve->Period() * std::floor((to - from) / curve->Period());
+        if (to - from < Precision::PConfusion())
+            to += curve->Period();
+    } else if (to < from) {
+        std::swap(from, to);
+    }
+    if (!(from < to))
+        return {};
+
+    TopoDS_Edge piece;
+    if (!MakeEdge(new Geom2d_TrimmedCurve(curve, from, to), surface, piece))
+        return {};
+    double first = 0.0;
+    double last = 0.0;
+    const Handle(Geom_Curve) curve3d = BRep_Tool::Curve(piece, first, last);
+    TopoDS_Edge edge = MakeEdge(new Geom_TrimmedCurve(curve3d, first, last), vertices, reversed);
+    if (edge.IsNull() || !AddPCurve(edge, curve, surface))
+        return {};
+    return edge;
 }
 
 bool Algo_Edge::MakeEdge(const Handle(Geom2d_Curve) & curve, const Handle(Geom_Surface) & surface, TopoDS_Edge& edge)
@@ -259,7 +290,12 @@ bool Algo_Edge::MakeEdge(const Handle(Geom2d_Curve) & curve, const Handle(Geom_S
     if (!curve3d)
         return false;
 
-    edge = MakeWholeEdge(curve3d);
+    // On a plane the 3D curve is the lifted 2D one, which may run on past the piece: a line, or a whole circle.
+    if (curve3d->IsPeriodic())
+        edge = MakeFreeEdge(curve3d, first, last);
+    else
+        edge =
+            MakeFreeEdge(curve3d, std::max(first, curve3d->FirstParameter()), std::min(last, curve3d->LastParameter()));
     return !edge.IsNull() && AddPCurve(edge, curve, surface);
 }
 

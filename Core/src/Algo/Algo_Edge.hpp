@@ -27,7 +27,13 @@ public:
     //! An edge over the whole curve, with vertices of its own; false when the curve has no ends.
     static bool MakeEdge(const Handle(Geom_Curve) & curve, TopoDS_Edge& edge);
 
-    //! The same for a 2D curve on a surface; the edge's 3D curve is an approximation.
+    //! The edge that leads from the first vertex to the second along a 2D curve on a surface, or against it when
+    //! `reversed`, with the 2D curve as its p-curve on that surface. Null when a vertex is nowhere near the curve.
+    static TopoDS_Edge MakeEdge(const Handle(Geom2d_Curve) & curve, const Handle(Geom_Surface) & surface,
+                                const std::array<TopoDS_Vertex, 2>& vertices, bool reversed);
+
+    //! An edge over the 2D curve on a surface, from its first parameter to its last; the edge's 3D curve is an
+    //! approximation, or on a plane the curve itself.
     static bool MakeEdge(const Handle(Geom2d_Curve) & curve, const Handle(Geom_Surface) & surface, TopoDS_Edge& edge);
 
     //! Gives the edge a p-curve on the surface; a second one on the same surface makes the edge a seam, and a third is

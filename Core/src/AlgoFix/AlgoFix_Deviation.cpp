@@ -1,5 +1,7 @@
 #include <AlgoFix/AlgoFix_Deviation.hpp>
 
+#include <AlgoFix/AlgoFix_Limits.hpp>
+
 #include <Geom_BSplineCurve.hxx>
 #include <gp_Circ.hxx>
 
@@ -9,10 +11,10 @@
 namespace orvek::internal {
 namespace {
 
+using namespace AlgoFix_Limits;
+
 //! BRepCheck_Analyzer divides every edge into this many equal intervals.
 constexpr int kCheckedIntervals = 22;
-
-constexpr double kLargestParameter = 1e12;
 
 template <typename Distance>
 double Greatest(const Adaptor3d_Curve& curve, int detail, double limit, const Distance& distanceAt)
@@ -64,7 +66,7 @@ double AlgoFix_Deviation(const Adaptor3d_Curve& curve, const Geom2d_Curve& pcurv
 {
     return Greatest(curve, detail, limit, [&](double parameter) {
         const gp_Pnt2d uv = pcurve.Value(parameter);
-        if (!(std::abs(uv.X()) + std::abs(uv.Y()) < kLargestParameter))
+        if (!(std::abs(uv.X()) + std::abs(uv.Y()) < kLargestValue))
             return Precision::Infinite();
         return surface.Value(uv.X(), uv.Y()).Distance(curve.Value(parameter));
     });

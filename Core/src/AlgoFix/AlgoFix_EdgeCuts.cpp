@@ -140,12 +140,13 @@ private:
             piece.edge = cut.pieces[index];
             piece.ends = {cut.stations[index], cut.stations[index + 1]};
 
-            // A piece is checked at other points than the whole edge was.
+            // A piece is checked at other points than the whole edge was, in the period where its face has it.
             const GeomAdaptor_Curve curve(piece.curve, piece.ends[0].parameter, piece.ends[1].parameter);
             if (piece.pcurve)
                 piece.pcurve = AlgoFix_CoverRange(piece.pcurve, curve.FirstParameter(), curve.LastParameter());
-            piece.deviation = std::max(piece.deviation, piece.pcurve ? AlgoFix_Deviation(curve, *piece.pcurve, surface)
-                                                                     : AlgoFix_Deviation(curve, surface.Plane()));
+            piece.deviation = std::max(piece.deviation,
+                                       piece.pcurve ? AlgoFix_Deviation(curve, *AlgoFix_ShiftedPCurve(piece), surface)
+                                                    : AlgoFix_Deviation(curve, surface.Plane()));
         }
     }
 

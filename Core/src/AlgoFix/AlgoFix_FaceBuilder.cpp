@@ -1,5 +1,9 @@
 #include <AlgoFix/AlgoFix_FaceBuilder.hpp>
 
+#include <AlgoFix/AlgoFix_Deviation.hpp>
+#include <AlgoFix/AlgoFix_Limits.hpp>
+#include <AlgoFix/AlgoFix_PCurve.hpp>
+
 #include <BRepCheck_Wire.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_CurveOnClosedSurface.hxx>
@@ -7,6 +11,7 @@
 #include <BRep_TFace.hxx>
 #include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
+#include <GeomAdaptor_Curve.hxx>
 #include <Precision.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -23,6 +28,9 @@ using Kind = AlgoFix_Coedge::Kind;
 
 //! Deviations are sampled, so the true ones are a little greater.
 constexpr double kMargin = 1.1;
+
+//! Below this, a recorded deviation widens nothing that matters, and is not worth measuring again.
+constexpr double kNegligibleDeviation = AlgoFix_Limits::kFinestPrecision;
 
 BRep_TEdge& Data(const TopoDS_Shape& edge)
 {
@@ -56,9 +64,7 @@ void CompleteNewEdge(AlgoFix_Coedge& coedge, const Geom_Surface& surface)
 
 void AttachPCurve(const AlgoFix_Coedge& coedge, const Handle(Geom_Surface) & surface)
 {
-    Handle(Geom2d_Curve) pcurve = coedge.pcurve;
-    if (!coedge.shift.IsEqual(gp_XY(), 0.0))
-        pcurve = Handle(Geom2d_Curve)::DownCast(pcurve->Translated(gp_Vec2d(coedge.shift)));
+    const Handle(Geom2d_Curve) pcurve = AlgoFix_ShiftedPCurve(coedge);
 
     // Faces are built one after the other, so a seam's first p-curve is the last in the list when its second comes.
     BRep_ListOfCurveRepresentation& curves = Data(coedge.edge).ChangeCurves();
@@ -197,6 +203,20 @@ void AlgoFix_ClearPCurves(const TopoDS_Face& face)
             for (BRep_ListIteratorOfListOfCurveRepresentation curve(curves); curve.More();)
                 curve.Value()->IsCurveOnSurface() ? curves.Remove(curve) : curve.Next();
         }
+}
+
+void AlgoFix_MeasureDeviations(AlgoFix_FacePlan& plan)
+{
+    if (plan.regions.empty())
+        return;
+    const GeomAdaptor_Surface surface(plan.surface);
+    for (AlgoFix_Region& region : plan.regions)
+        for (AlgoFix_Loop& loop : region)
+            for (AlgoFix_Coedge& coedge : loop.coedges)
+                if (coedge.pcurve && coedge.kind != Kind::Pole && coedge.deviation > kNegligibleDeviation)
+                    coedge.deviation = AlgoFix_Deviation(
+                        GeomAdaptor_Curve(coedge.curve, coedge.ends[0].parameter, coedge.ends[1].parameter),
+                        *AlgoFix_ShiftedPCurve(coedge), surface);
 }
 
 AlgoFix_Shapes AlgoFix_BuildFaces(const TopoDS_Face& face, AlgoFix_FacePlan& plan, BRepTools_ReShape& history)

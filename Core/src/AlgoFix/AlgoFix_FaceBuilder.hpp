@@ -2,11 +2,19 @@
 
 #include <AlgoFix/AlgoFix_FacePlan.hpp>
 #include <AlgoFix/AlgoFix_Topology.hpp>
+#include <Base/Base_Export.hpp>
 
 namespace orvek::internal {
 
 //! Removes all p-curves from the face's edges.
 void AlgoFix_ClearPCurves(const TopoDS_Face& face);
+
+//! Sets the deviation of each coedge to that of its p-curve as it is to be attached, over the final range: that is
+//! what a validity check finds, and what tolerances are raised to (a negligible deviation is kept as it is). The
+//! deviation found while the p-curve was made can be far greater (a projection that went astray on the way) or a little
+//! smaller (it was sampled elsewhere). Call it once the edges have been cut; it changes only the plan, so the plans of
+//! a body can be measured at once.
+ORVEK_CORE_EXPORT void AlgoFix_MeasureDeviations(AlgoFix_FacePlan& plan);
 
 //! Carries out a plan whose edges have been cut: attaches the p-curves, raises tolerances and puts the new wires into
 //! the face. Returns a face for each region; the first is the given one. Changes edges and vertices that other faces

@@ -2,6 +2,7 @@
 
 #include <AlgoFix/AlgoFix_Bands.hpp>
 #include <AlgoFix/AlgoFix_KnotOrigin.hpp>
+#include <AlgoFix/AlgoFix_Limits.hpp>
 #include <AlgoFix/AlgoFix_PCurve.hpp>
 #include <AlgoFix/AlgoFix_Poles.hpp>
 #include <AlgoFix/AlgoFix_Regions.hpp>
@@ -18,24 +19,41 @@
 namespace orvek::internal {
 namespace {
 
+using namespace AlgoFix_Limits;
+
 using Outcome = AlgoFix_FacePlan::Outcome;
 using Loops = std::vector<AlgoFix_Loop>;
 using Regions = std::vector<AlgoFix_Region>;
 
-// Files claim anything from 1e-15 to 0.1 mm, often with no regard to what they hold.
-constexpr double kFinestPrecision = 1e-6;
-constexpr double kCoarsestPrecision = 1e-4;
 constexpr double kShortestReach = 1e-3;
-constexpr double kReachPerSize = 1e-3;
+constexpr double kReachPerShortestEdge = 0.1;
 
 constexpr double kStrayPerSize = 0.05;
-constexpr double kLargestDeviation = 1e12;
+
+//! Roughly how long the shortest edge of the face is.
+double ShortestEdge(const AlgoFix_Wires& wires)
+{
+    double shortest = Precision::Infinite();
+    for (const AlgoFix_Loop& loop : wires.loops)
+        for (const AlgoFix_Coedge& coedge : loop.coedges) {
+            const gp_Pnt middle = coedge.curve->Value(coedge.Parameter(0.5));
+            shortest = std::min(shortest, middle.Distance(coedge.curve->Value(coedge.ends[0].parameter)) +
+                                              middle.Distance(coedge.curve->Value(coedge.ends[1].parameter)));
+        }
+    return shortest;
+}
 
 double Reach(const AlgoFix_Wires& wires, double tolerance)
 {
     // A face without edges does not tell its size.
     const double longest = std::max(tolerance, kShortestReach);
-    return wires.loops.empty() ? longest : std::clamp(kReachPerSize * wires.size, kFinestPrecision, longest);
+    if (wires.loops.empty())
+        return longest;
+
+    // An edge that the file gives is there, however short: a side of the surface that it runs along has not collapsed,
+    // and its vertices are two points, not one.
+    const double reach = std::min(kCoincidentShare * wires.size, kReachPerShortestEdge * ShortestEdge(wires));
+    return std::clamp(reach, kFinestPrecision, longest);
 }
 
 class Planner
@@ -53,7 +71,7 @@ public:
     {
         AlgoFix_FacePlan plan;
         const double deviation = MakePCurves(original);
-        if (!(deviation < kLargestDeviation))
+        if (!(deviation < kLargestValue))
             return plan;
 
         plan.hasStrayEdge = deviation > myStrayDistance;
@@ -88,8 +106,8 @@ private:
             AlgoFix_MarkPoles(loop, mySurface, projector, myReach);
             for (AlgoFix_Coedge& coedge : loop.coedges) {
                 maker.Make(coedge);
-                if (!(coedge.deviation < kLargestDeviation))
-                    return kLargestDeviation;
+                if (!(coedge.deviation < kLargestValue))
+                    return kLargestValue;
                 deviation = std::max(deviation, coedge.deviation);
             }
         }

@@ -3,8 +3,11 @@
 #include <AlgoFix/AlgoFix_EdgeCuts.hpp>
 #include <AlgoFix/AlgoFix_FaceBuilder.hpp>
 #include <AlgoFix/AlgoFix_Folds.hpp>
+#include <AlgoFix/AlgoFix_Limits.hpp>
+#include <AlgoFix/AlgoFix_Rebuild.hpp>
 #include <AlgoFix/AlgoFix_Sewing.hpp>
 #include <AlgoFix/AlgoFix_Shells.hpp>
+#include <AlgoFix/AlgoFix_Validity.hpp>
 #include <AlgoFix/AlgoFix_WireGaps.hpp>
 #include <Base/Base_Parallel.hpp>
 #include <Base/Base_ProgressScope.hpp>
@@ -26,7 +29,7 @@ namespace {
 using namespace AlgoFix_Topology;
 using Outcome = AlgoFix_FacePlan::Outcome;
 
-constexpr double kLargestTolerance = 1.0;
+constexpr const char* kOpenSolid = "The shell of a solid is not closed";
 
 //! The repair of one body. Nearly all of its time goes into planning the faces, which changes nothing and runs in
 //! parallel; the plans are then carried out in the order of the faces, so that threads cannot affect the result.
@@ -45,6 +48,10 @@ public:
         AlgoFix_SewSolids(myShape, myTolerance, myMerger);
         Plan();
         if (const AlgoFix_Shapes open = OpenFaces(); !open.empty() && !myProgress.WasCanceled()) {
+            // Closing the wires can take edges out of them.
+            for (const TopoDS_Shape& face : open)
+                for (const TopoDS_Shape& part : SubShapes(face))
+                    myPossibleLosses.push_back(part);
             if (AlgoFix_CloseWireGaps(myShape, open, myTolerance, myMerger))
                 Report("A gap in the boundary of a face has been closed with a straight edge");
             Plan();
@@ -57,6 +64,7 @@ public:
         BuildShells();
         RecordLosses();
         myMerger.RecordIn(*myResult.history);
+        CheckResult();
         return std::move(myResult);
     }
 
@@ -68,7 +76,7 @@ private:
         return {map.cbegin(), map.cend()};
     }
 
-    void Report(const char* finding)
+    void Report(const std::string& finding)
     {
         if (std::find(myResult.findings.begin(), myResult.findings.end(), finding) == myResult.findings.end())
             myResult.findings.emplace_back(finding);
@@ -86,6 +94,7 @@ private:
             const bool isShared =
                 surface && !surface->IsKind(STANDARD_TYPE(Geom_Plane)) && !seen.insert(surface.get()).second;
             myFaces.push_back(face);
+            myOriginalWires.push_back(Children(face));
             mySurfaces.push_back(isShared ? Handle(Geom_Surface)::DownCast(surface->Copy()) : surface);
         }
     }
@@ -147,6 +156,7 @@ private:
                     myPossibleLosses.push_back(part);
         }
         AlgoFix_CutEdges(myPlans, *myResult.history);
+        Base_ParallelFor(myParallel, myPlans.size(), [&](std::size_t i) { AlgoFix_MeasureDeviations(myPlans[i]); });
 
         for (std::size_t i = 0; i < myFaces.size(); ++i)
             BuildFace(myFaces[i], std::move(myPlans[i]));
@@ -156,13 +166,17 @@ private:
     {
         if (plan.outcome == Outcome::Damaged || plan.outcome == Outcome::Open) {
             myResult.history->Remove(face);
-            return Report("A face with damaged geometry has been left out");
+            return Report(plan.outcome == Outcome::Open ? "A face whose boundary has a gap that no edge can close has "
+                                                          "been left out"
+                                                        : "A face with damaged geometry has been left out");
         }
         if (plan.outcome != Outcome::Planned)
             return;
 
-        if (plan.isUnsound)
+        if (plan.isUnsound) {
             Report("The boundary of a face could not be repaired");
+            myUnsoundFaces.insert(face.TShape().get());
+        }
         if (plan.hasStrayEdge)
             Report("An edge lies far from the surface of its face");
         const AlgoFix_Shapes faces = AlgoFix_BuildFaces(face, plan, *myResult.history);
@@ -175,9 +189,13 @@ private:
         AlgoFix_ShellFixer fixer(*myResult.history, myVolumes);
         myResult.shape = Bundle(fixer.Fix(myShape));
         if (fixer.FoundOpenSolid())
-            Report("The shell of a solid is not closed");
+            Report(kOpenSolid);
         if (fixer.FoundOneSidedShell())
             Report("The faces of a shell cannot be oriented alike");
+        if (fixer.FoundStrayVoid())
+            Report("A void of a solid does not lie inside its outer shell");
+        if (fixer.FoundNestedVoid())
+            Report("A void of a solid lies inside another void");
     }
 
     //! Whether the edges and vertices that a face gave up are gone depends on its neighbours.
@@ -194,12 +212,71 @@ private:
                 myResult.history->Remove(part);
     }
 
+    //! No face or solid leaves invalid without a finding. The cheap tests clear nearly every face; the analyzer
+    //! judges the rest, and a face that it rejects is rebuilt on its own from the edges that the file gave it.
+    void CheckResult()
+    {
+        if (myResult.shape.IsNull())
+            return;
+
+        TopTools_IndexedMapOfShape faces;
+        TopExp::MapShapes(myResult.shape, TopAbs_FACE, faces);
+        std::vector<std::string> faults(static_cast<std::size_t>(faces.Extent()));
+        Base_ParallelFor(myParallel, faults.size(), [&](std::size_t i) {
+            faults[i] = AlgoFix_FaceFault(TopoDS::Face(faces(static_cast<int>(i) + 1)));
+        });
+
+        if (std::all_of(faults.begin(), faults.end(), [](const std::string& fault) { return fault.empty(); }))
+            return CheckSolids();
+
+        std::unordered_map<const TopoDS_TShape*, std::size_t> inputs;
+        for (std::size_t i = 0; i < myFaces.size(); ++i)
+            inputs.emplace(myFaces[i].TShape().get(), i);
+        AlgoFix_Rebuilder rebuilder(*myResult.history, myTolerance);
+        for (std::size_t i = 0; i < faults.size(); ++i) {
+            if (faults[i].empty())
+                continue;
+            const TopoDS_Face& face = TopoDS::Face(faces(static_cast<int>(i) + 1));
+            const auto input = inputs.find(face.TShape().get());
+            const bool isWhole = input != inputs.end() && Pieces(*myResult.history, face).size() == 1;
+            if (!rebuilder.Rebuild(face, isWhole ? myOriginalWires[input->second] : AlgoFix_Shapes()) &&
+                !myUnsoundFaces.contains(face.TShape().get()))
+                Report("A face is invalid: " + faults[i]);
+        }
+        if (rebuilder.ChangedNeighbours())
+            myResult.shape = rebuilder.Finish(myResult.shape, SubShapes(myShape), *myResult.history);
+        CheckSolids();
+    }
+
+    void CheckSolids()
+    {
+        const bool isOpenReported =
+            std::find(myResult.findings.begin(), myResult.findings.end(), kOpenSolid) != myResult.findings.end();
+        for (TopExp_Explorer solid(myResult.shape, TopAbs_SOLID); solid.More(); solid.Next()) {
+            if (HasClosedShells(solid.Current()))
+                continue;
+            const std::string fault = AlgoFix_Fault(solid.Current());
+            if (!fault.empty() && !(isOpenReported && fault == AlgoFix_kOpenShell))
+                Report("A solid is invalid: " + fault);
+        }
+    }
+
+    static bool HasClosedShells(const TopoDS_Shape& solid)
+    {
+        for (TopExp_Explorer shell(solid, TopAbs_SHELL); shell.More(); shell.Next())
+            if (!AlgoFix_IsClosedShell(shell.Current()))
+                return false;
+        return true;
+    }
+
     TopoDS_Shape myShape;
     double myTolerance;
     bool myParallel;
     Base_ProgressScope& myProgress;
 
     std::vector<TopoDS_Face> myFaces;
+    std::vector<AlgoFix_Shapes> myOriginalWires;
+    std::unordered_set<const TopoDS_TShape*> myUnsoundFaces; //!< reported already
     std::vector<Handle(Geom_Surface)> mySurfaces;
     std::vector<AlgoFix_FacePlan> myPlans;
     AlgoFix_ShellFixer::ConeVolumes myVolumes;
@@ -215,7 +292,8 @@ AlgoFix_Result FixShape(const TopoDS_Shape& shape, double tolerance, bool parall
     if (shape.IsNull())
         return {{}, new BRepTools_ReShape, {}};
 
-    tolerance = tolerance > Precision::Confusion() ? std::min(tolerance, kLargestTolerance) : Precision::Confusion();
+    tolerance = tolerance > Precision::Confusion() ? std::min(tolerance, AlgoFix_Limits::kLargestTolerance)
+                                                   : Precision::Confusion();
     try {
         return Repair(shape, tolerance, parallel, progress).Run();
     } catch (const Standard_Failure&) {

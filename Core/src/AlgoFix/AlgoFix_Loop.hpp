@@ -13,7 +13,7 @@
 namespace orvek::internal {
 
 //! One use of an edge, or of a stretch of it, in the boundary of a face.
-struct AlgoFix_Coedge
+struct ORVEK_CORE_EXPORT AlgoFix_Coedge
 {
     enum class Kind
     {
@@ -65,7 +65,7 @@ struct AlgoFix_Coedge
 };
 
 //! A closed chain of coedges, which has the face on its left when seen against the surface's normal.
-struct AlgoFix_Loop
+struct ORVEK_CORE_EXPORT AlgoFix_Loop
 {
     std::vector<AlgoFix_Coedge> coedges;
 

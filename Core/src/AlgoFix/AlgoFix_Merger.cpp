@@ -46,15 +46,21 @@ void AlgoFix_Merger::MergeEdges(const TopoDS_Shape& kept, const TopoDS_Shape& lo
     myLosses.push_back(lost.Oriented(TopAbs_FORWARD));
 }
 
+void AlgoFix_Merger::SplitEdge(const TopoDS_Shape& edge, const AlgoFix_Shapes& chain)
+{
+    myChains.emplace(edge.TShape().get(), mySplits.size());
+    mySplits.emplace_back(edge.Oriented(TopAbs_FORWARD), chain);
+}
+
 void AlgoFix_Merger::Apply(const TopoDS_Shape& body) const
 {
     for (const TopAbs_ShapeEnum type : {TopAbs_WIRE, TopAbs_EDGE}) {
         TopTools_IndexedMapOfShape parents;
         TopExp::MapShapes(body, type, parents);
         for (int index = 1; index <= parents.Extent(); ++index) {
-            AlgoFix_Shapes children = Children(parents(index));
-            for (TopoDS_Shape& child : children)
-                child = Survivor(child);
+            AlgoFix_Shapes children;
+            for (const TopoDS_Shape& child : Children(parents(index)))
+                AddSurvivors(child, children);
             SetChildren(parents(index), children);
         }
     }
@@ -64,6 +70,13 @@ void AlgoFix_Merger::RecordIn(BRepTools_ReShape& history) const
 {
     for (const TopoDS_Shape& lost : myLosses)
         Record(history, lost, Pieces(history, Survivor(lost)));
+    for (const auto& [edge, chain] : mySplits) {
+        AlgoFix_Shapes pieces;
+        for (const TopoDS_Shape& link : chain)
+            for (const TopoDS_Shape& piece : Pieces(history, Survivor(link)))
+                pieces.push_back(piece);
+        Record(history, edge, pieces);
+    }
 }
 
 void AlgoFix_Merger::SortByPlace(std::vector<TopoDS_Vertex>& vertices)
@@ -73,6 +86,19 @@ void AlgoFix_Merger::SortByPlace(std::vector<TopoDS_Vertex>& vertices)
     };
     std::stable_sort(vertices.begin(), vertices.end(),
                      [&](const auto& one, const auto& other) { return key(one) < key(other); });
+}
+
+void AlgoFix_Merger::AddSurvivors(const TopoDS_Shape& shape, AlgoFix_Shapes& survivors) const
+{
+    const TopoDS_Shape survivor = Survivor(shape);
+    const auto split = myChains.find(survivor.TShape().get());
+    if (split == myChains.end())
+        return survivors.push_back(survivor);
+
+    const AlgoFix_Shapes& chain = mySplits[split->second].second;
+    const bool isReversed = survivor.Orientation() == TopAbs_REVERSED;
+    for (std::size_t i = 0; i < chain.size(); ++i)
+        AddSurvivors(chain[isReversed ? chain.size() - 1 - i : i].Composed(survivor.Orientation()), survivors);
 }
 
 TopoDS_Shape AlgoFix_Merger::Survivor(TopoDS_Shape shape) const

@@ -20,6 +20,9 @@ public:
     //! The two have the same vertices, and run the same way as they are oriented.
     void MergeEdges(const TopoDS_Shape& kept, const TopoDS_Shape& lost);
 
+    //! The edge gives way to a chain of edges that runs as the edge does when it is oriented forward.
+    void SplitEdge(const TopoDS_Shape& edge, const AlgoFix_Shapes& chain);
+
     //! Puts the survivors into the body's edges and wires.
     void Apply(const TopoDS_Shape& body) const;
 
@@ -36,8 +39,13 @@ private:
     //! Oriented to take the shape's place.
     TopoDS_Shape Survivor(TopoDS_Shape shape) const;
 
+    //! The survivor, or the chain that a split edge gave way to, in the shape's orientation.
+    void AddSurvivors(const TopoDS_Shape& shape, AlgoFix_Shapes& survivors) const;
+
     AlgoFix_Shapes myLosses;
     std::unordered_map<const TopoDS_TShape*, TopoDS_Shape> mySuccessors; //!< of each loss, when oriented forward
+    std::vector<std::pair<TopoDS_Shape, AlgoFix_Shapes>> mySplits;       //!< each split edge and its chain
+    std::unordered_map<const TopoDS_TShape*, std::size_t> myChains;      //!< where each split edge is in mySplits
 };
 
 } // namespace orvek::internal

@@ -1,6 +1,7 @@
 #include <AlgoFix/AlgoFix_PCurve.hpp>
 
 #include <AlgoFix/AlgoFix_Deviation.hpp>
+#include <AlgoFix/AlgoFix_Limits.hpp>
 #include <AlgoFix/AlgoFix_PCurveFit.hpp>
 
 #include <BRep_Tool.hxx>
@@ -16,7 +17,8 @@
 namespace orvek::internal {
 namespace {
 
-constexpr double kRadiansPerSpan = 0.4;
+using namespace AlgoFix_Limits;
+
 constexpr int kMaxSpans = 2000;
 
 //! A short edge is followed more closely than the working precision: within this share of its length.
@@ -33,7 +35,7 @@ int Spans(const Adaptor3d_Curve& curve)
         return 1;
     case GeomAbs_Circle:
     case GeomAbs_Ellipse:
-        return 2 + static_cast<int>(std::min((curve.LastParameter() - curve.FirstParameter()) / kRadiansPerSpan, 16.0));
+        return 2 + static_cast<int>(std::min((curve.LastParameter() - curve.FirstParameter()) / kRadiansPerSide, 16.0));
     case GeomAbs_BSplineCurve:
         return curve.NbPoles() == 2 ? 1 : std::min(2 * curve.NbPoles(), kMaxSpans);
     default:
@@ -57,6 +59,13 @@ Handle(Geom2d_Curve) Stretched(const Geom2d_BSplineCurve& pcurve, double first, 
 }
 
 } // namespace
+
+Handle(Geom2d_Curve) AlgoFix_ShiftedPCurve(const AlgoFix_Coedge& coedge)
+{
+    if (coedge.shift.IsEqual(gp_XY(), 0.0))
+        return coedge.pcurve;
+    return Handle(Geom2d_Curve)::DownCast(coedge.pcurve->Translated(gp_Vec2d(coedge.shift)));
+}
 
 Handle(Geom2d_Curve) AlgoFix_CoverRange(const Handle(Geom2d_Curve) & pcurve, double first, double last)
 {

@@ -31,6 +31,10 @@ private:
     std::optional<gp_XY> myLastExit;
 };
 
+//! The coedge's p-curve in the period where its face has it, which on a surface that does not repeat itself beyond
+//! its domain is the only place where it can be measured.
+Handle(Geom2d_Curve) AlgoFix_ShiftedPCurve(const AlgoFix_Coedge& coedge);
+
 //! The p-curve itself when it is defined from first to last, else a B-spline's copy that is stretched to that range.
 Handle(Geom2d_Curve) AlgoFix_CoverRange(const Handle(Geom2d_Curve) & pcurve, double first, double last);
 

@@ -1,6 +1,7 @@
 #include <AlgoFix/AlgoFix_PCurveFit.hpp>
 
 #include <AlgoFix/AlgoFix_Deviation.hpp>
+#include <AlgoFix/AlgoFix_Limits.hpp>
 
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
@@ -12,8 +13,9 @@
 namespace orvek::internal {
 namespace {
 
+using namespace AlgoFix_Limits;
+
 constexpr int kMinSpans = 4;
-constexpr double kRadiansPerSpan = 0.5;
 constexpr std::size_t kMaxExtraNodes = 600;
 
 //! No span is shorter than this share of the curve's range.
@@ -69,7 +71,7 @@ std::vector<double> Breaks(const Adaptor3d_Curve& curve)
 
     double longest = (last - first) / kMinSpans;
     if (curve.GetType() == GeomAbs_Circle || curve.GetType() == GeomAbs_Ellipse)
-        longest = std::min(longest, std::max(kRadiansPerSpan, longest / 4));
+        longest = std::min(longest, std::max(kRadiansPerFittedSpan, longest / 4));
 
     std::vector<double> breaks = {first};
     for (std::size_t i = 1; i < knots.size(); ++i) {

@@ -1,5 +1,7 @@
 #include <AlgoFix/AlgoFix_PeriodicSurface.hpp>
 
+#include <AlgoFix/AlgoFix_Limits.hpp>
+
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_ElementarySurface.hxx>
@@ -15,10 +17,12 @@
 namespace orvek::internal {
 namespace {
 
+using namespace AlgoFix_Limits;
+
 constexpr std::array kProbes = {0.0, 0.03, 0.31, 0.5, 0.77, 0.98, 1.0};
 
 //! The ends of a closed curve are this many times nearer to each other than to its middle.
-constexpr double kClosureRatio = 1e3;
+constexpr double kClosureRatio = 1.0 / kCoincidentShare;
 
 //! Evaluates a surface at fractions of its parameter ranges, `along` in the direction under study.
 class Patch

@@ -1,13 +1,18 @@
 #include <AlgoFix/AlgoFix_Projector.hpp>
 
+#include <AlgoFix/AlgoFix_Limits.hpp>
+
 #include <Geom_BSplineSurface.hxx>
 #include <Precision.hxx>
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace orvek::internal {
 namespace {
+
+using namespace AlgoFix_Limits;
 
 constexpr int kMaxIterations = 30;
 constexpr int kMaxHalvings = 5;
@@ -22,10 +27,26 @@ constexpr int kMaxDenseLevels = 400;
 constexpr std::size_t kCoarseTries = 2;
 constexpr std::size_t kDenseTries = 6;
 
+//! How finely the turning of a surface is sampled, and how far it must turn to wind: somewhat more than once round.
+//! Only a surface that winds has other turns to mistake for the right one.
+constexpr int kTurningSamples = 64;
+constexpr double kWinding = 2.5 * std::numbers::pi;
+
+//! The seeds nearest to a point lie on its own turn or a few turns beside it.
+constexpr int kMaxTurnsAway = 4;
+
 double StepAlong(const gp_Vec& tangent, const gp_Vec& move)
 {
     const double square = tangent.SquareMagnitude();
     return square > gp::Resolution() ? tangent.Dot(move) / square : 0.0;
+}
+
+//! The middle of a range, or else a place near its one finite end, or else zero.
+double Within(double min, double max)
+{
+    if (!Precision::IsInfinite(min) && !Precision::IsInfinite(max))
+        return (min + max) / 2;
+    return !Precision::IsInfinite(min) ? min + 1.0 : !Precision::IsInfinite(max) ? max - 1.0 : 0.0;
 }
 
 } // namespace
@@ -115,6 +136,9 @@ AlgoFix_Foot AlgoFix_Projector::Find(const gp_Pnt& point, const std::optional<gp
         if (!best || !(best->distance <= expected))
             Search(point, dense, expected, best);
 
+    if (!(best->distance <= expected))
+        TryOtherTurns(point, expected, best);
+
     if (guess)
         best->uv += mySurface.WholePeriods(*guess - best->uv);
     return *best;
@@ -141,12 +165,64 @@ void AlgoFix_Projector::Search(const gp_Pnt& point, bool dense, double expected,
     }
 }
 
+double AlgoFix_Projector::Turning(int axis) const
+{
+    std::optional<double>& turning = myTurning[static_cast<std::size_t>(axis - kAxisU)];
+    if (turning)
+        return *turning;
+    turning = 0.0;
+    const double min = mySurface.Min(axis);
+    const double max = mySurface.Max(axis);
+    if (Precision::IsInfinite(min) || Precision::IsInfinite(max))
+        return *turning;
+
+    gp_XY uv;
+    const int other = OtherAxis(axis);
+    uv.SetCoord(other, Within(mySurface.Min(other), mySurface.Max(other)));
+    gp_Vec previous;
+    for (int i = 0; i <= kTurningSamples; ++i) {
+        uv.SetCoord(axis, std::lerp(min, max, static_cast<double>(i) / kTurningSamples));
+        gp_Pnt point;
+        gp_Vec du, dv;
+        mySurface.Adaptor().D1(uv.X(), uv.Y(), point, du, dv);
+        const gp_Vec tangent = axis == kAxisU ? du : dv;
+        if (i > 0 && tangent.Magnitude() > gp::Resolution() && previous.Magnitude() > gp::Resolution())
+            *turning += tangent.Angle(previous);
+        previous = tangent;
+    }
+    return *turning;
+}
+
+void AlgoFix_Projector::TryOtherTurns(const gp_Pnt& point, double expected, std::optional<AlgoFix_Foot>& best)
+{
+    const gp_XY start = best->uv;
+    for (const int axis : {kAxisU, kAxisV}) {
+        const double turning = Turning(axis);
+        if (!(turning > kWinding) || mySurface.Period(axis) > 0.0)
+            continue;
+        const double turn = (mySurface.Max(axis) - mySurface.Min(axis)) * 2.0 * std::numbers::pi / turning;
+        for (int away = 1; away <= kMaxTurnsAway; ++away)
+            for (const double side : {-1.0, 1.0}) {
+                gp_XY uv = start;
+                uv.ChangeCoord(axis) += side * away * turn;
+                // The turns may be uneven, so a turn that ends just past the domain is its last.
+                if (uv.Coord(axis) < mySurface.Min(axis) - turn / 2 || uv.Coord(axis) > mySurface.Max(axis) + turn / 2)
+                    continue;
+                const AlgoFix_Foot foot = Near(point, uv);
+                if (foot.distance < 0.7 * best->distance)
+                    best = foot;
+                if (best->distance <= expected)
+                    return;
+            }
+    }
+}
+
 std::vector<double> AlgoFix_Projector::SeedLevels(int axis, bool dense) const
 {
     const double min = mySurface.Min(axis);
     const double max = mySurface.Max(axis);
     if (Precision::IsInfinite(min) || Precision::IsInfinite(max))
-        return {!Precision::IsInfinite(min) ? min + 1.0 : !Precision::IsInfinite(max) ? max - 1.0 : 0.0};
+        return {Within(min, max)};
 
     std::vector<double> knots = {min, max};
     if (dense && mySurface.Adaptor().GetType() == GeomAbs_BSplineSurface) {
@@ -155,9 +231,15 @@ std::vector<double> AlgoFix_Projector::SeedLevels(int axis, bool dense) const
         knots.assign(all.begin(), all.end());
     }
 
-    // Evenly spread over the knot spans, so that the seeds are dense where the surface has detail.
+    // Evenly spread over the knot spans, so that the seeds are dense where the surface has detail. Without knots to
+    // go by, they follow how far the surface turns, so that each turn of a thread has several.
     const int spans = static_cast<int>(knots.size()) - 1;
-    const int count = dense ? std::clamp(2 * spans, kDenseLevels, kMaxDenseLevels) : kCoarseLevels;
+    int count = kCoarseLevels;
+    if (dense && spans > 1)
+        count = std::clamp(2 * spans, kDenseLevels, kMaxDenseLevels);
+    else if (dense)
+        count = std::clamp(Turning(axis) > kWinding ? static_cast<int>(Turning(axis) / kRadiansPerSide) : 0,
+                           kDenseLevels, kMaxDenseLevels);
     std::vector<double> levels;
     for (int i = 0; i < count; ++i) {
         const double position = (i + 0.5) * spans / count;

@@ -8,7 +8,7 @@
 namespace orvek::internal {
 
 //! The point of a surface that is nearest to a point in space.
-struct AlgoFix_Foot
+struct ORVEK_CORE_EXPORT AlgoFix_Foot
 {
     gp_XY uv;
     double distance = 0.0;
@@ -21,7 +21,7 @@ struct AlgoFix_Foot
 
 //! Projects points onto a surface: in closed form where there is one, else by Newton's method from a guess, and by
 //! a search over the whole surface only where the guess leads nowhere.
-class AlgoFix_Projector
+class ORVEK_CORE_EXPORT AlgoFix_Projector
 {
 public:
     explicit AlgoFix_Projector(const AlgoFix_Surface& surface) : mySurface(surface) {}
@@ -42,12 +42,15 @@ private:
 
     AlgoFix_Foot Evaluate(const gp_Pnt& point, const gp_XY& uv) const;
     gp_XY StepWithinDomain(const AlgoFix_Foot& foot, const gp_Pnt& point) const;
+    double Turning(int axis) const;
+    void TryOtherTurns(const gp_Pnt& point, double expected, std::optional<AlgoFix_Foot>& best);
     std::vector<double> SeedLevels(int axis, bool dense) const;
     const std::vector<Seed>& Seeds(bool dense);
     void Search(const gp_Pnt& point, bool dense, double expected, std::optional<AlgoFix_Foot>& best);
 
     const AlgoFix_Surface& mySurface;
-    std::array<std::vector<Seed>, 2> mySeeds; //!< coarse and dense, made on first use
+    std::array<std::vector<Seed>, 2> mySeeds;               //!< coarse and dense, made on first use
+    mutable std::array<std::optional<double>, 2> myTurning; //!< along each parameter, found on first use
 };
 
 } // namespace orvek::internal

@@ -1,12 +1,17 @@
 #include <AlgoFix/AlgoFix_Regions.hpp>
 
+#include <AlgoFix/AlgoFix_Limits.hpp>
+
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numeric>
 #include <optional>
 
 namespace orvek::internal {
 namespace {
+
+using namespace AlgoFix_Limits;
 
 constexpr int kFineDensity = 16;
 
@@ -68,10 +73,10 @@ bool TakeAsGiven(std::vector<AlgoFix_Loop>& loops, const AlgoFix_Surface& surfac
 std::optional<gp_XY> ShiftInto(const AlgoFix_Outline& outer, const AlgoFix_Outline& inner,
                                const AlgoFix_Surface& surface)
 {
-    constexpr int kMaxTurns = 64;
     const int axis = surface.Period(kAxisU) > 0.0 ? kAxisU : kAxisV;
     const double period = surface.Period(axis);
-    const double turns = period > 0.0 ? std::min<double>((outer.max - outer.min).Coord(axis) / period, kMaxTurns) : 0.0;
+    const double turns =
+        period > 0.0 ? std::min<double>((outer.max - outer.min).Coord(axis) / period, kMaxShiftTurns) : 0.0;
 
     for (int turn = 0; turn <= static_cast<int>(turns) * 2; ++turn) {
         gp_XY shift = surface.WholePeriods(outer.Centre() - inner.Centre());
@@ -126,6 +131,20 @@ std::vector<AlgoFix_Region> Nest(std::vector<AlgoFix_Loop>& loops, const AlgoFix
     return regions;
 }
 
+//! Whether each region's outer loop runs counter-clockwise and its holes clockwise, as far as loops that close in the
+//! parameter plane tell.
+[[maybe_unused]] bool AreOriented(const std::vector<AlgoFix_Region>& regions, const AlgoFix_Surface& surface,
+                                  int density)
+{
+    for (const AlgoFix_Region& region : regions)
+        for (const AlgoFix_Loop& loop : region) {
+            const double area = loop.Winds() ? 0.0 : AlgoFix_Outline(loop, surface, density).area;
+            if (&loop == &region.front() ? area < 0.0 : area > 0.0)
+                return false;
+        }
+    return true;
+}
+
 //! The integral of the cone's volume element along a line of constant v, by Gauss's rule with three points.
 double StripVolume(const AlgoFix_Surface& surface, const gp_Pnt& apex, double fromU, const gp_XY& to)
 {
@@ -145,11 +164,15 @@ double StripVolume(const AlgoFix_Surface& surface, const gp_Pnt& apex, double fr
 
 std::vector<AlgoFix_Region> AlgoFix_MakeRegions(std::vector<AlgoFix_Loop> loops, const AlgoFix_Surface& surface)
 {
-    if (!TakeAsGiven(loops, surface))
-        return Nest(loops, surface);
+    if (!TakeAsGiven(loops, surface)) {
+        std::vector<AlgoFix_Region> regions = Nest(loops, surface);
+        assert(AreOriented(regions, surface, kFineDensity) && "a region is oriented the wrong way");
+        return regions;
+    }
 
     std::vector<AlgoFix_Region> regions;
     regions.push_back(std::move(loops));
+    assert(AreOriented(regions, surface, 1) && "a region is oriented the wrong way");
     return regions;
 }
 

@@ -1,5 +1,7 @@
 #include <AlgoFix/AlgoFix_SeamRoute.hpp>
 
+#include <AlgoFix/AlgoFix_Limits.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -7,11 +9,11 @@
 namespace orvek::internal {
 namespace {
 
+using namespace AlgoFix_Limits;
+
 constexpr int kDensity = 3;
 constexpr std::size_t kMaxVertexPositions = 16;
 constexpr int kSpreadPositions = 48;
-//! How often a loop may go round the surface; each turn costs a root search for every position.
-constexpr double kMaxTurns = 1e3;
 
 constexpr int kCostOfCut = 1;
 constexpr int kCostOfHole = 3;
@@ -80,7 +82,7 @@ private:
         const double from = samples[side];
         const double to = samples[side + 1];
         const double firstTurn = std::ceil((std::min(from, to) - position) / myPeriod);
-        for (int turn = 0; turn <= kMaxTurns; ++turn) {
+        for (int turn = 0; turn <= kMaxRouteTurns; ++turn) {
             const double line = position + (firstTurn + turn) * myPeriod;
             if (!(line <= std::max(from, to)))
                 break;
@@ -163,7 +165,7 @@ public:
 private:
     bool IsTractable() const
     {
-        const auto isTractable = [](const Track& track) { return track.Turns() <= kMaxTurns; };
+        const auto isTractable = [](const Track& track) { return track.Turns() <= kMaxRouteTurns; };
         return (!myLower || isTractable(*myLower)) && (!myUpper || isTractable(*myUpper)) &&
                std::all_of(myHoles.begin(), myHoles.end(), isTractable);
     }

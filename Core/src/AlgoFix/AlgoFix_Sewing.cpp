@@ -1,5 +1,7 @@
 #include <AlgoFix/AlgoFix_Sewing.hpp>
 
+#include <AlgoFix/AlgoFix_Limits.hpp>
+
 #include <AlgoProject/AlgoProject_PointOnCurve.hpp>
 
 #include <BRep_Tool.hxx>
@@ -16,8 +18,7 @@
 namespace orvek::internal {
 namespace {
 
-//! Two edges between the same vertices are one when they are no farther apart than this share of their size.
-constexpr double kGapPerSize = 1e-3;
+using namespace AlgoFix_Limits;
 
 constexpr std::size_t kMaxCandidates = 8;
 
@@ -50,7 +51,7 @@ std::optional<TopoDS_Shape> Twin(const TopoDS_Edge& edge, const TopoDS_Edge& oth
     const auto at = [&](double fraction) {
         return curve.Value(std::lerp(curve.FirstParameter(), curve.LastParameter(), fraction));
     };
-    const double widest = std::max(tolerance, kGapPerSize * at(0.0).Distance(at(0.5)));
+    const double widest = std::max(tolerance, kCoincidentShare * at(0.0).Distance(at(0.5)));
 
     double early = 0.0;
     double late = 0.0;

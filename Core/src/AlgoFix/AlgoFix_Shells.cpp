@@ -1,17 +1,21 @@
 #include <AlgoFix/AlgoFix_Shells.hpp>
 
 #include <BRepBndLib.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace orvek::internal {
@@ -107,6 +111,42 @@ bool Encloses(const Bnd_Box& outer, const Bnd_Box& inner)
 {
     return !inner.IsVoid() && !inner.IsOpen() && !outer.IsOut(inner.CornerMin()) && !outer.IsOut(inner.CornerMax());
 }
+
+//! What lies inside a shell that faces outwards. The classifier is made only if the boxes leave a doubt.
+class Interior
+{
+public:
+    explicit Interior(const TopoDS_Shape& shell) : myShell(shell), myBox(Box(shell)) {}
+
+    const TopoDS_Shape& Shape() const { return myShell; }
+    const Bnd_Box& Bounds() const { return myBox; }
+
+    //! Whether the other shell, whose box is given, lies inside. Its first vertex that is not on the shell decides.
+    bool Contains(const TopoDS_Shape& other, const Bnd_Box& box)
+    {
+        if (!Encloses(myBox, box))
+            return false;
+
+        if (!myClassifier) {
+            TopoDS_Solid solid;
+            BRep_Builder().MakeSolid(solid);
+            BRep_Builder().Add(solid, myShell);
+            myClassifier = std::make_unique<BRepClass3d_SolidClassifier>(solid);
+        }
+        for (TopExp_Explorer vertex(other, TopAbs_VERTEX); vertex.More(); vertex.Next()) {
+            const TopoDS_Vertex& point = TopoDS::Vertex(vertex.Current());
+            myClassifier->Perform(BRep_Tool::Pnt(point), BRep_Tool::Tolerance(point));
+            if (myClassifier->State() != TopAbs_ON)
+                return myClassifier->State() == TopAbs_IN;
+        }
+        return false;
+    }
+
+private:
+    TopoDS_Shape myShell;
+    Bnd_Box myBox;
+    std::unique_ptr<BRepClass3d_SolidClassifier> myClassifier;
+};
 
 //! The sum of the faces' estimates, each signed by the face's orientation; none when a face has no estimate.
 std::optional<double> ConeVolume(const AlgoFix_Shapes& faces, const AlgoFix_ShellFixer::ConeVolumes& volumes)
@@ -204,14 +244,31 @@ double AlgoFix_ShellFixer::TurnOutwards(Component& component) const
     return properties.Mass();
 }
 
+//! The file's voids must lie inside the outer shell, and none inside another.
+void AlgoFix_ShellFixer::CheckVoids(const std::vector<Shell>& shells, const Shell& outer)
+{
+    if (outer.volume == 0.0)
+        return;
+
+    std::vector<Interior> voids;
+    for (const Shell& shell : shells)
+        if (shell.isVoid && &shell != &outer && shell.volume != 0.0)
+            voids.emplace_back(shell.shape);
+    if (voids.empty())
+        return;
+
+    // Classifying points against the outer shell would cost more than all the rest of the repair of a large body, so
+    // a void is taken to lie inside it when its box does.
+    const Bnd_Box outerBox = Box(outer.shape);
+    for (Interior& one : voids) {
+        myFoundStrayVoid = myFoundStrayVoid || !Encloses(outerBox, one.Bounds());
+        for (Interior& other : voids)
+            myFoundNestedVoid = myFoundNestedVoid || (&other != &one && other.Contains(one.Shape(), one.Bounds()));
+    }
+}
+
 AlgoFix_Shapes AlgoFix_ShellFixer::FixSolid(const TopoDS_Shape& solid)
 {
-    struct Shell
-    {
-        TopoDS_Shape shape;
-        double volume = 0.0;
-        bool isVoid = false;
-    };
     std::vector<Shell> shells;
     for (const TopoDS_Shape& child : Children(solid)) {
         if (child.ShapeType() != TopAbs_SHELL || !myDone.insert(child.TShape().get()).second)
@@ -245,6 +302,7 @@ AlgoFix_Shapes AlgoFix_ShellFixer::FixSolid(const TopoDS_Shape& solid)
     const auto outer = std::max_element(shells.begin(), shells.end(), [](const Shell& one, const Shell& other) {
         return !other.isVoid && std::abs(one.volume) < std::abs(other.volume);
     });
+    CheckVoids(shells, *outer);
     AlgoFix_Shapes own = {outer->shape};
     AlgoFix_Shapes solids = {solid};
     Bnd_Box outerBox;

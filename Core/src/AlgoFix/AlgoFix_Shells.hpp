@@ -26,6 +26,8 @@ public:
 
     bool FoundOpenSolid() const { return myFoundOpenSolid; }
     bool FoundOneSidedShell() const { return myFoundOneSidedShell; }
+    bool FoundStrayVoid() const { return myFoundStrayVoid; }   //!< a void not inside its outer shell
+    bool FoundNestedVoid() const { return myFoundNestedVoid; } //!< a void inside another
 
 private:
     struct Component
@@ -34,10 +36,18 @@ private:
         bool isClosed = true;
     };
 
+    struct Shell
+    {
+        TopoDS_Shape shape;
+        double volume = 0.0;
+        bool isVoid = false;
+    };
+
     std::vector<Component> Components(const TopoDS_Shape& shell);
     AlgoFix_Shapes MakeShells(const TopoDS_Shape& shell, const std::vector<Component>& components);
     double TurnOutwards(Component& component) const;
     AlgoFix_Shapes FixSolid(const TopoDS_Shape& solid);
+    void CheckVoids(const std::vector<Shell>& shells, const Shell& outer);
     AlgoFix_Shapes FixCompound(const TopoDS_Shape& compound);
 
     BRepTools_ReShape& myHistory;
@@ -45,6 +55,8 @@ private:
     std::unordered_set<const TopoDS_TShape*> myDone;
     bool myFoundOpenSolid = false;
     bool myFoundOneSidedShell = false;
+    bool myFoundStrayVoid = false;
+    bool myFoundNestedVoid = false;
 };
 
 } // namespace orvek::internal

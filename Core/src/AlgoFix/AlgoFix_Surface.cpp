@@ -1,5 +1,6 @@
 #include <AlgoFix/AlgoFix_Surface.hpp>
 
+#include <AlgoFix/AlgoFix_Limits.hpp>
 #include <AlgoFix/AlgoFix_PeriodicSurface.hpp>
 
 #include <Geom_ElementarySurface.hxx>
@@ -17,10 +18,12 @@
 namespace orvek::internal {
 namespace {
 
+using namespace AlgoFix_Limits;
+
 constexpr double kPi = std::numbers::pi;
 
 //! A collapsed side is this many times shorter than the surface is across.
-constexpr double kCollapseRatio = 1e3;
+constexpr double kCollapseRatio = 1.0 / kCoincidentShare;
 constexpr double kTipRatio = 30.0;
 
 //! A trimmed periodic curve calls itself periodic, and so does the surface swept from it, without closing.
@@ -185,9 +188,9 @@ gp_XY AlgoFix_Surface::WholePeriods(const gp_XY& offset) const
 
 bool AlgoFix_Surface::IsNearDomain(const gp_XY& uv) const
 {
-    constexpr double kMargin = 0.01;
+    constexpr double kDomainMargin = 0.01;
     const auto isNear = [&](int axis) {
-        const double margin = kMargin * (Max(axis) - Min(axis));
+        const double margin = kDomainMargin * (Max(axis) - Min(axis));
         return Period(axis) > 0.0 || (uv.Coord(axis) >= Min(axis) - margin && uv.Coord(axis) <= Max(axis) + margin);
     };
     return isNear(kAxisU) && isNear(kAxisV);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Base/Base_Export.hpp>
+
 #include <GeomAdaptor_Surface.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_XY.hxx>
@@ -32,7 +34,7 @@ struct AlgoFix_Pole
 };
 
 //! The surface of one face with the shape of its parameter domain. Not for use by several threads.
-class AlgoFix_Surface
+class ORVEK_CORE_EXPORT AlgoFix_Surface
 {
 public:
     //! \param probes points of the face's boundary. Where a surface has two sheets (a cone, a torus without a hole)

@@ -1,6 +1,9 @@
 #include <AlgoFix/AlgoFix_Unrolling.hpp>
 
+#include <AlgoFix/AlgoFix_Limits.hpp>
+
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -10,9 +13,6 @@ namespace {
 
 //! Two edges that leave a pole within this share of a period leave it in the same direction, as far as can be told.
 constexpr double kCuspAngle = 2e-3;
-
-//! BRepCheck_Analyzer takes a gap below this share of a parameter's range for closed.
-constexpr double kWideGap = 0.01;
 
 //! How far to travel along a pole from one coedge to the next, counted in the pole's heading.
 double Travel(const AlgoFix_Coedge& from, const AlgoFix_Coedge& to, const AlgoFix_Pole& pole,
@@ -39,10 +39,18 @@ double Travel(const AlgoFix_Coedge& from, const AlgoFix_Coedge& to, const AlgoFi
 }
 
 //! Where a surface narrows almost to a point, p-curves that meet in space can end far apart.
+double StepShare(const gp_XY& gap, const AlgoFix_Surface& surface)
+{
+    double widest = 0.0;
+    for (const int axis : {kAxisU, kAxisV})
+        if (const double step = std::abs(gap.Coord(axis)); step > 0.0)
+            widest = std::max(widest, step / (surface.Max(axis) - surface.Min(axis)));
+    return widest;
+}
+
 bool IsWide(const gp_XY& gap, const AlgoFix_Surface& surface)
 {
-    return std::abs(gap.X()) > kWideGap * (surface.Max(kAxisU) - surface.Min(kAxisU)) ||
-           std::abs(gap.Y()) > kWideGap * (surface.Max(kAxisV) - surface.Min(kAxisV));
+    return StepShare(gap, surface) > AlgoFix_Limits::kClosedShare;
 }
 
 //! The periods by which `to` must be shifted to follow `from`; adds a coedge along the pole if one lies between.
@@ -143,6 +151,21 @@ void AlgoFix_Unroll(AlgoFix_Loop& loop, const AlgoFix_Surface& surface)
     for (AlgoFix_Coedge& coedge : unrolled)
         coedge.ends[0].pole = coedge.ends[1].pole = -1;
     loop.coedges = std::move(unrolled);
+    assert(AlgoFix_WidestStep(loop, surface) <= AlgoFix_Limits::kClosedShare && "an unrolled loop has a gap");
+}
+
+double AlgoFix_WidestStep(const AlgoFix_Loop& loop, const AlgoFix_Surface& surface)
+{
+    if (loop.coedges.empty())
+        return 0.0;
+
+    double widest = 0.0;
+    gp_XY exit = loop.coedges.back().At(1.0, surface) - loop.winding;
+    for (const AlgoFix_Coedge& coedge : loop.coedges) {
+        widest = std::max(widest, StepShare(coedge.At(0.0, surface) - exit, surface));
+        exit = coedge.At(1.0, surface);
+    }
+    return widest;
 }
 
 bool AlgoFix_RemoveSlits(std::vector<AlgoFix_Loop>& loops, const AlgoFix_Surface& surface, bool andSeams)

@@ -6,8 +6,12 @@ namespace orvek::internal {
 
 //! Makes a loop continuous in the parameter plane: shifts each p-curve by whole periods to where the one before it
 //! ends, puts a degenerated coedge wherever the loop travels along a pole or has a wide gap, and sets the loop's
-//! winding.
-void AlgoFix_Unroll(AlgoFix_Loop& loop, const AlgoFix_Surface& surface);
+//! winding. Afterwards no step from one coedge to the next is wider than `AlgoFix_Limits::kClosedShare`.
+ORVEK_CORE_EXPORT void AlgoFix_Unroll(AlgoFix_Loop& loop, const AlgoFix_Surface& surface);
+
+//! The widest step in the parameter plane from the end of a coedge to the start of the next, the loop's winding
+//! included, as a share of the surface's range in that direction.
+ORVEK_CORE_EXPORT double AlgoFix_WidestStep(const AlgoFix_Loop& loop, const AlgoFix_Surface& surface);
 
 //! Removes from unrolled loops every edge that is run out and back without a period between the two runs. Such an
 //! edge bounds nothing: it is a spur, or a bridge that joins two loops into one wire. Returns whether there was one.

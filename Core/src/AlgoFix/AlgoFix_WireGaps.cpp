@@ -1,11 +1,14 @@
 #include <AlgoFix/AlgoFix_WireGaps.hpp>
 
+#include <AlgoFix/AlgoFix_Limits.hpp>
 #include <AlgoFix/AlgoFix_Sewing.hpp>
 #include <AlgoFix/AlgoFix_Wires.hpp>
+#include <AlgoProject/AlgoProject_PointOnCurve.hpp>
 
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
+#include <GeomAdaptor_Curve.hxx>
 #include <Geom_Line.hxx>
 #include <Precision.hxx>
 #include <TopExp.hxx>
@@ -20,14 +23,15 @@
 #include <array>
 #include <cmath>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace orvek::internal {
 namespace {
 
-using namespace AlgoFix_Topology;
+using namespace AlgoFix_Limits;
 
-//! A gap below this share of the wire's size is an inaccuracy; a wider one is a missing edge.
-constexpr double kGapPerSize = 1e-3;
+using namespace AlgoFix_Topology;
 
 using VertexPair = std::array<TopoDS_Vertex, 2>;
 
@@ -118,7 +122,7 @@ void MergeCoincident(const TopoDS_Shape& wire, double tolerance, AlgoFix_Merger&
     std::vector<TopoDS_Vertex> vertices;
     for (int index = 1; index <= distinct.Extent(); ++index)
         vertices.push_back(TopoDS::Vertex(distinct(index)));
-    merger.MergeCoincident(std::move(vertices), std::min(tolerance, kGapPerSize * Size(wire)));
+    merger.MergeCoincident(std::move(vertices), std::min(tolerance, kCoincidentShare * Size(wire)));
 
     for (const TopoDS_Shape& child : Children(wire))
         if (const TopoDS_Edge& edge = TopoDS::Edge(child); AlgoFix_IsPointLike(edge))
@@ -127,13 +131,30 @@ void MergeCoincident(const TopoDS_Shape& wire, double tolerance, AlgoFix_Merger&
 
 void MergeLooseEnds(const TopoDS_Shape& wire, double tolerance, AlgoFix_Merger& merger)
 {
-    const double widest = std::max({tolerance, kGapPerSize * Size(wire), Precision::Confusion()});
+    const double widest = std::max({tolerance, kCoincidentShare * Size(wire), Precision::Confusion()});
     for (const VertexPair& pair : PairUp(LooseEnds(wire)))
         if (Distance(pair) <= widest)
             merger.MergeVertices(pair[0], pair[1]);
 }
 
-//! Returns whether it took a straight edge.
+//! Whether a straight edge between the two would run back along an edge of the wire, and so bound nothing.
+bool Retraces(const VertexPair& pair, const TopoDS_Shape& wire)
+{
+    const gp_Pnt middle = (BRep_Tool::Pnt(pair[0]).XYZ() + BRep_Tool::Pnt(pair[1]).XYZ()) / 2;
+    const double nearest = kCoincidentShare * Distance(pair);
+    for (TopExp_Explorer explorer(wire, TopAbs_EDGE); explorer.More(); explorer.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(explorer.Current());
+        double first, last, parameter;
+        if (const auto curve = BRep_Tool::Curve(edge, first, last);
+            curve &&
+            AlgoProject_PointOnCurve::Perform(GeomAdaptor_Curve(curve, first, last), middle, 0.0, parameter) <= nearest)
+            return true;
+    }
+    return false;
+}
+
+//! Joins the wire's loose ends, by the edges that neighbours have between them or by straight ones, which later wires
+//! may share. A straight edge that would bound nothing is not made. Returns whether it took a straight edge.
 bool FillGaps(const TopoDS_Shape& wire, AlgoFix_FreeEdges& free)
 {
     TopTools_IndexedMapOfShape own;
@@ -144,13 +165,41 @@ bool FillGaps(const TopoDS_Shape& wire, AlgoFix_FreeEdges& free)
     for (const VertexPair& pair : PairUp(LooseEnds(wire))) {
         if (const TopoDS_Edge edge = TakeNeighboursEdge(pair, own, free); !edge.IsNull()) {
             edges.push_back(edge);
-        } else if (Distance(pair) > Precision::Confusion()) {
+        } else if (Distance(pair) > Precision::Confusion() && !Retraces(pair, wire)) {
             edges.push_back(MakeBridge(pair));
+            free.Between(pair[0], pair[1]).push_back(TopoDS::Edge(edges.back()));
             isBridged = true;
         }
     }
     SetChildren(wire, edges);
     return isBridged;
+}
+
+//! An edge that two other faces share already, and that leads the wire to a loose end, is not the wire's own.
+void DropForeignEdges(const TopoDS_Shape& wire, const std::unordered_map<const TopoDS_TShape*, int>& uses)
+{
+    const std::vector<TopoDS_Vertex> ends = LooseEnds(wire);
+    if (ends.empty())
+        return;
+
+    const auto isLoose = [&](const TopoDS_Vertex& vertex) {
+        return std::any_of(ends.begin(), ends.end(), [&](const TopoDS_Vertex& end) { return end.IsSame(vertex); });
+    };
+    AlgoFix_Shapes edges = Children(wire);
+    std::erase_if(edges, [&](const TopoDS_Shape& edge) {
+        const auto found = uses.find(edge.TShape().get());
+        return found != uses.end() && found->second > 2 &&
+               (isLoose(TopExp::FirstVertex(TopoDS::Edge(edge))) || isLoose(TopExp::LastVertex(TopoDS::Edge(edge))));
+    });
+    SetChildren(wire, edges);
+}
+
+std::unordered_map<const TopoDS_TShape*, int> CountUses(const TopoDS_Shape& body)
+{
+    std::unordered_map<const TopoDS_TShape*, int> uses;
+    for (TopExp_Explorer edge(body, TopAbs_EDGE); edge.More(); edge.Next())
+        ++uses[edge.Current().TShape().get()];
+    return uses;
 }
 
 //! A wire runs along an edge at most once in each direction.
@@ -160,6 +209,65 @@ void DropRepeatedUses(const TopoDS_Shape& wire)
     AlgoFix_Shapes edges = Children(wire);
     std::erase_if(edges, [&](const TopoDS_Shape& edge) { return !seen.Add(edge); });
     SetChildren(wire, edges);
+}
+
+//! A new edge along a stretch of the given one.
+TopoDS_Edge MakePiece(const TopoDS_Edge& edge, double from, double to, const TopoDS_Vertex& start,
+                      const TopoDS_Vertex& end)
+{
+    double first, last;
+    const BRep_Builder builder;
+    TopoDS_Edge piece;
+    builder.MakeEdge(piece, BRep_Tool::Curve(edge, first, last), Precision::Confusion());
+    builder.Range(piece, from, to);
+    SetChildren(piece, {start.Oriented(TopAbs_FORWARD), end.Oriented(TopAbs_REVERSED)});
+    return piece;
+}
+
+//! Cuts the longer edge of a fold where the shorter ends. Its stretch beside the shorter becomes the shorter itself,
+//! in every face, so that the neighbours stay joined; the folded wire is left with what lies beyond. Returns the
+//! wire and the shorter edge, which the wire is to lose both ways once the cut is applied.
+std::pair<TopoDS_Shape, TopoDS_Shape> Unfold(const AlgoFix_Fold& fold, const TopoDS_Face& face, AlgoFix_Merger& merger)
+{
+    const AlgoFix_Coedge& longer = fold.longer;
+    const auto& [start, end] = longer.ends;
+    const bool startsAtTurn = fold.shorter.ends[0].vertex.IsSame(fold.turn);
+    const TopoDS_Vertex& far = fold.shorter.ends[startsAtTurn].vertex;
+
+    // The longer edge, oriented forward, either leaves the turn or reaches it.
+    if (start.vertex.IsSame(fold.turn)) {
+        const TopoDS_Shape out = fold.shorter.edge.Oriented(startsAtTurn ? TopAbs_FORWARD : TopAbs_REVERSED);
+        merger.SplitEdge(longer.edge, {out, MakePiece(longer.edge, fold.parameter, end.parameter, far, end.vertex)});
+    } else {
+        const TopoDS_Shape back = fold.shorter.edge.Oriented(startsAtTurn ? TopAbs_REVERSED : TopAbs_FORWARD);
+        merger.SplitEdge(longer.edge,
+                         {MakePiece(longer.edge, start.parameter, fold.parameter, start.vertex, far), back});
+    }
+    return {Children(face)[static_cast<std::size_t>(longer.wire)], fold.shorter.edge};
+}
+
+void DropEdge(const TopoDS_Shape& wire, const TopoDS_Shape& edge)
+{
+    AlgoFix_Shapes edges = Children(wire);
+    std::erase_if(edges, [&](const TopoDS_Shape& one) { return one.IsSame(edge); });
+    SetChildren(wire, edges);
+}
+
+void UnfoldAll(const AlgoFix_Shapes& faces, const TopoDS_Shape& body, AlgoFix_Merger& merger)
+{
+    std::vector<std::pair<TopoDS_Shape, TopoDS_Shape>> drops;
+    std::unordered_set<const TopoDS_TShape*> taken;
+    for (const TopoDS_Shape& face : faces)
+        for (const AlgoFix_Fold& fold : AlgoFix_Wires(TopoDS::Face(face)).folds)
+            if (taken.insert(fold.longer.edge.TShape().get()).second &&
+                taken.insert(fold.shorter.edge.TShape().get()).second)
+                drops.push_back(Unfold(fold, TopoDS::Face(face), merger));
+    if (drops.empty())
+        return;
+
+    merger.Apply(body);
+    for (const auto& [wire, edge] : drops)
+        DropEdge(wire, edge);
 }
 
 } // namespace
@@ -182,6 +290,11 @@ bool AlgoFix_CloseWireGaps(const TopoDS_Shape& body, const AlgoFix_Shapes& openF
         MergeLooseEnds(wire, tolerance, merger);
     }
     merger.Apply(body);
+    UnfoldAll(openFaces, body, merger);
+
+    const auto uses = CountUses(body);
+    for (const TopoDS_Shape& wire : wires)
+        DropForeignEdges(wire, uses);
 
     AlgoFix_FreeEdges free(body);
     bool isBridged = false;

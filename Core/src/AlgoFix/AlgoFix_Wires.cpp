@@ -1,22 +1,28 @@
 #include <AlgoFix/AlgoFix_Wires.hpp>
 
+#include <AlgoFix/AlgoFix_Limits.hpp>
+
+#include <AlgoProject/AlgoProject_PointOnCurve.hpp>
+
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
+#include <GeomAdaptor_Curve.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace orvek::internal {
 namespace {
 
-using Coedges = std::vector<AlgoFix_Coedge>;
+using namespace AlgoFix_Limits;
 
-//! Beyond this, a double no longer resolves a thousandth of a millimetre.
-constexpr double kLargestValue = 1e12;
+using Coedges = std::vector<AlgoFix_Coedge>;
 
 bool IsUsable(const gp_Pnt& point)
 {
@@ -46,6 +52,78 @@ bool ReadEnds(AlgoFix_Coedge& coedge)
             return false;
     }
     return coedge.ends[0].parameter < coedge.ends[1].parameter;
+}
+
+//! The direction of travel where the coedge leaves (fraction 0) or reaches (fraction 1) its vertex.
+gp_Vec Heading(const AlgoFix_Coedge& coedge, double fraction)
+{
+    gp_Pnt point;
+    gp_Vec tangent;
+    coedge.curve->D1(coedge.Parameter(fraction), point, tangent);
+    return coedge.reversed ? -tangent : tangent;
+}
+
+//! Whether the first of two coedges in a row turns back on itself into the second, as far as their ends tell.
+bool TurnsBack(const AlgoFix_Coedge& from, const AlgoFix_Coedge& to)
+{
+    constexpr double kBackCosine = -0.9999;
+    const gp_Vec in = Heading(from, 1.0);
+    const gp_Vec out = Heading(to, 0.0);
+    return in.Dot(out) < kBackCosine * in.Magnitude() * out.Magnitude();
+}
+
+//! The fold of two coedges in a row, if the shorter lies along the longer and ends inside it.
+std::optional<AlgoFix_Fold> FindFold(const AlgoFix_Coedge& from, const AlgoFix_Coedge& to)
+{
+    // Within this share of the shorter's length, its far end and middle lie on the longer.
+    constexpr double kOffPerLength = 1e-4;
+    constexpr double kInside = 1e-5;
+
+    if (from.edge.IsSame(to.edge) || !from.Exit().vertex.IsSame(to.Entry().vertex) || !TurnsBack(from, to))
+        return {};
+    const gp_Pnt vertex = BRep_Tool::Pnt(to.Entry().vertex);
+    const gp_Pnt fromFar = BRep_Tool::Pnt(from.Entry().vertex);
+    const gp_Pnt toFar = BRep_Tool::Pnt(to.Exit().vertex);
+    const bool isFromLonger = vertex.SquareDistance(fromFar) > vertex.SquareDistance(toFar);
+
+    AlgoFix_Fold fold{isFromLonger ? from : to, isFromLonger ? to : from, to.Entry().vertex};
+    if (fold.longer.ends[0].vertex.IsSame(fold.longer.ends[1].vertex))
+        return {};
+    const AlgoFix_Coedge::End& farEnd = isFromLonger ? to.Exit() : from.Entry();
+    const gp_Pnt far = BRep_Tool::Pnt(farEnd.vertex);
+    const double widest = std::max({kOffPerLength * vertex.Distance(far), BRep_Tool::Tolerance(farEnd.vertex),
+                                    BRep_Tool::Tolerance(fold.longer.edge), BRep_Tool::Tolerance(fold.shorter.edge)});
+
+    const AlgoFix_Coedge& longer = fold.longer;
+    const GeomAdaptor_Curve curve(longer.curve, longer.ends[0].parameter, longer.ends[1].parameter);
+    const double margin = kInside * (longer.ends[1].parameter - longer.ends[0].parameter);
+    double middle = 0.0;
+    if (!(AlgoProject_PointOnCurve::Perform(curve, far, 0.0, fold.parameter) <= widest) ||
+        !(fold.parameter > longer.ends[0].parameter + margin && fold.parameter < longer.ends[1].parameter - margin) ||
+        !(AlgoProject_PointOnCurve::Perform(curve, fold.shorter.curve->Value(fold.shorter.Parameter(0.5)), 0.0,
+                                            middle) <= widest))
+        return {};
+    return fold;
+}
+
+//! A fold bounds nothing; what is left of the longer coedge beyond it does.
+std::vector<AlgoFix_Fold> FindFolds(const std::vector<AlgoFix_Loop>& loops)
+{
+    std::vector<AlgoFix_Fold> folds;
+    std::unordered_set<const TopoDS_TShape*> folded;
+    for (const AlgoFix_Loop& loop : loops) {
+        if (loop.coedges.size() < 2)
+            continue;
+        const AlgoFix_Coedge* previous = &loop.coedges.back();
+        for (const AlgoFix_Coedge& coedge : loop.coedges) {
+            const auto fold = FindFold(*previous, coedge);
+            if (fold && folded.insert(previous->edge.TShape().get()).second &&
+                folded.insert(coedge.edge.TShape().get()).second)
+                folds.push_back(*fold);
+            previous = &coedge;
+        }
+    }
+    return folds;
 }
 
 bool IsCycle(const Coedges& coedges)
@@ -190,6 +268,9 @@ AlgoFix_Wires::AlgoFix_Wires(const TopoDS_Face& face)
         if (!coedges.empty() && !AddLoops(std::move(coedges), loops))
             isOpen = true;
     }
+
+    folds = FindFolds(loops);
+    isOpen = isOpen || !folds.empty();
 
     Bnd_Box box;
     for (const AlgoFix_Loop& loop : loops)

@@ -6,6 +6,16 @@
 
 namespace orvek::internal {
 
+//! Two coedges in a row of which one runs back over the other: the shorter lies along the start of the longer, seen
+//! from the vertex between them.
+struct AlgoFix_Fold
+{
+    AlgoFix_Coedge longer;
+    AlgoFix_Coedge shorter;
+    TopoDS_Vertex turn;     //!< between the two
+    double parameter = 0.0; //!< on the longer's curve, where the shorter's far end lies
+};
+
 //! The wires of a face as loops whose coedges follow one another, still without p-curves.
 struct AlgoFix_Wires
 {
@@ -15,9 +25,11 @@ struct AlgoFix_Wires
     std::vector<AlgoFix_Loop> loops;
     std::vector<TopoDS_Vertex> loneVertices; //!< of vertex loops and other edges without a curve
     std::vector<gp_Pnt> probes;              //!< the middle of each edge
+    std::vector<AlgoFix_Fold> folds;         //!< at most one for each edge
     double size = 0.0;                       //!< roughly how far the boundary is across
 
-    bool isOpen = false;    //!< some wire has loose ends, or two vertices that an edge without length joins
+    //! Some wire has loose ends, or two vertices that an edge without length joins, or a fold.
+    bool isOpen = false;
     bool isDamaged = false; //!< some edge has no vertices, or numbers that nothing can be computed with
 };
 

@@ -32,7 +32,8 @@ bool Base_Helper::FileExists(const Base_UTF16String& path)
 
 Base_Helper::PathParts Base_Helper::SplitPath(const Base_UTF16String& path)
 {
-    const std::size_t separator = path.Units().find_last_of(u"/\\");
+    constexpr bool isWindows = std::filesystem::path::preferred_separator == '\\';
+    const std::size_t separator = path.Units().find_last_of(isWindows ? u"/\\" : u"/");
     const std::size_t start = separator == std::u16string::npos ? 0 : separator + 1;
     return {path.Units().substr(0, start), path.Units().substr(start)};
 }

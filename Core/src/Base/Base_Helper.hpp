@@ -21,7 +21,8 @@ struct ORVEK_CORE_EXPORT Base_Helper
     //! True for regular files only.
     static bool FileExists(const Base_UTF16String& path);
 
-    //! Splits at the last "/" or "\".
+    //! Splits after the last separator of the system: "/", and on Windows also "\\", which elsewhere may be part of a
+    //! file's name.
     static PathParts SplitPath(const Base_UTF16String& path);
 
     //! The size of the unit in millimetres.

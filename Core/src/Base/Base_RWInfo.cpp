@@ -33,6 +33,12 @@ bool Base_RWInfo::Fail(const Base_UTF16String& reason)
     return false;
 }
 
+void Base_RWInfo::ClearFailureReason()
+{
+    const std::lock_guard lock(myMutex);
+    myFailureReason = {};
+}
+
 void Base_RWInfo::Add(Base_ImportError error)
 {
     const std::lock_guard lock(myMutex);

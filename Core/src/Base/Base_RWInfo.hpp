@@ -31,6 +31,9 @@ public:
     //! Keeps the reason and returns false, for `return info.Fail(...)`.
     bool Fail(const Base_UTF16String& reason);
 
+    //! For an operation that begins after a failed one, and keeps its errors.
+    void ClearFailureReason();
+
     void Add(Base_ImportError error);
     void Add(Base_ExportError error);
 

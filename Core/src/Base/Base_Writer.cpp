@@ -25,6 +25,7 @@ template <class Target>
 bool Base_Writer::Write(Target& target)
 {
     myPrivate->myStatus.BeginStage(myPrivate->ProgressShare() / 100.0, 1.0);
+    myPrivate->myInfo->ClearFailureReason();
     if (!myPrivate->WriteFile(target))
         return false;
 

@@ -24,6 +24,14 @@ ModelG_SubshapeModifier& ModelG_SubshapeModifier::SetSource(const Base_HandledOb
     return *this;
 }
 
+ModelG_SubshapeModifier& ModelG_SubshapeModifier::SetSource(const TopoDS_Shape& made)
+{
+    myUnresolvedSource = nullptr;
+    myShapes.clear();
+    AddRepaired(made);
+    return *this;
+}
+
 ModelG_SubshapeModifier& ModelG_SubshapeModifier::SetName(const Base_UTF16String& name)
 {
     if (!name.IsEmpty())
@@ -60,21 +68,25 @@ const std::vector<TopoDS_Shape>& ModelG_SubshapeModifier::Shapes()
 {
     const Base_HandledObject* source = std::exchange(myUnresolvedSource, nullptr);
     const Base_Binder* binder = source ? myGenerator.Find(source) : nullptr;
-    const auto* made = binder ? dynamic_cast<const TopoDS_HShape*>(binder->Result().get()) : nullptr;
-    if (!made || made->Shape().IsNull())
-        return myShapes;
+    if (const auto* made = binder ? dynamic_cast<const TopoDS_HShape*>(binder->Result().get()) : nullptr)
+        AddRepaired(made->Shape());
+    return myShapes;
+}
 
-    const TopoDS_Shape repaired = myHistory ? myHistory->Value(made->Shape()) : made->Shape();
+void ModelG_SubshapeModifier::AddRepaired(const TopoDS_Shape& made)
+{
+    if (made.IsNull())
+        return;
+    const TopoDS_Shape repaired = myHistory ? myHistory->Value(made) : made;
     if (repaired.IsNull())
-        return myShapes;
+        return;
 
-    const bool wasCut = repaired.ShapeType() == TopAbs_COMPOUND && made->Shape().ShapeType() != TopAbs_COMPOUND;
+    const bool wasCut = repaired.ShapeType() == TopAbs_COMPOUND && made.ShapeType() != TopAbs_COMPOUND;
     if (!wasCut)
         myShapes.push_back(repaired);
     else
         for (TopoDS_Iterator piece(repaired); piece.More(); piece.Next())
             myShapes.push_back(piece.Value());
-    return myShapes;
 }
 
 } // namespace orvek::internal

@@ -21,6 +21,8 @@ public:
 
     //! Costs nothing until an attribute is set. The source must live until then.
     ModelG_SubshapeModifier& SetSource(const Base_HandledObject& source);
+    //! For a shape that the generator made as part of another object's result, and that no record of its own holds.
+    ModelG_SubshapeModifier& SetSource(const TopoDS_Shape& made);
 
     //! An empty name changes nothing.
     ModelG_SubshapeModifier& SetName(const Base_UTF16String& name);
@@ -33,6 +35,7 @@ public:
 
 private:
     const std::vector<TopoDS_Shape>& Shapes();
+    void AddRepaired(const TopoDS_Shape& made);
 
     ModelData_BRepRepresentation& myRepresentation;
     Base_GeneratorV2& myGenerator;

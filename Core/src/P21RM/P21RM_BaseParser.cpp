@@ -7,6 +7,7 @@
 #include <P21RM/P21RM_Lexer.hpp>
 #include <P21RM/P21RM_ParserHelper.hpp>
 
+#include <algorithm>
 #include <charconv>
 
 namespace orvek::internal {
@@ -27,6 +28,13 @@ constexpr std::size_t kMaxListedProblems = 10'000;
 std::string_view Text(const Statement& statement)
 {
     return {statement.text.data(), statement.text.size()};
+}
+
+//! The keywords of the file's frame are upper case, but some writers lower them.
+bool IsFrameKeyword(std::string_view text, std::string_view keyword)
+{
+    return std::ranges::equal(text, keyword,
+                              [](char a, char b) { return (a >= 'a' && a <= 'z' ? a - 'a' + 'A' : a) == b; });
 }
 
 bool IsKeywordCharacter(char c)
@@ -77,7 +85,7 @@ public:
         Base_RWInfo& info = *myParser.myInfo;
         if (!ForEachStatement(&File::Create))
             return info.Fail("Cancelled");
-        if (Text(myStatements.front()) != kFileStart)
+        if (!IsFrameKeyword(Text(myStatements.front()), kFileStart))
             return info.Fail(myPath + " is not a " + myParser.myVocabulary.formatName + " file");
 
         Base_Vector<Record*> records;
@@ -170,11 +178,11 @@ private:
             const std::string_view text = Text(myStatements[i]);
             if (inData && record.parameters)
                 records.push_back(&record);
-            else if (text == kFileEnd)
+            else if (IsFrameKeyword(text, kFileEnd))
                 return true;
-            else if (text == "DATA" || text.starts_with("DATA("))
+            else if (IsFrameKeyword(text, "DATA") || IsFrameKeyword(text.substr(0, 5), "DATA("))
                 inData = true;
-            else if (text == "ENDSEC")
+            else if (IsFrameKeyword(text, "ENDSEC"))
                 inData = false;
             else if (inData ? !text.empty() : record.parameters != nullptr)
                 Reject(record, "Malformed record");

@@ -39,6 +39,16 @@ bool P21RM_ParserHelper::StartsNumber(Cursor cursor)
     return ReadNumber(cursor, ignored).ec == std::errc() && std::isfinite(ignored);
 }
 
+std::size_t P21RM_ParserHelper::CountParameters(Cursor parameters)
+{
+    if (parameters.starts_with(')'))
+        return 0;
+    std::size_t count = 0;
+    for (; !parameters.empty(); ++count)
+        TakeParameter(parameters);
+    return count;
+}
+
 void P21RM_ParserHelper::ParseReal(Cursor& cursor, double& value, P21RM_ParserContext& context)
 {
     double number = 0.0;

@@ -40,6 +40,9 @@ struct ORVEK_CORE_EXPORT P21RM_ParserHelper
 
     static bool StartsNumber(Cursor cursor);
 
+    //! The number of parameters of a record, whose text begins after its "(" and ends with its ")".
+    static std::size_t CountParameters(Cursor parameters);
+
     static void ParseReal(Cursor& cursor, double& value, P21RM_ParserContext& context);
     static void ParseInteger(Cursor& cursor, int& value, P21RM_ParserContext& context);
     static void ParseImpl(Cursor& cursor, bool& value);

@@ -51,17 +51,6 @@ TopTools_IndexedMapOfShape All(const TopoDS_Shape& shape, TopAbs_ShapeEnum type)
     return map;
 }
 
-//! The volume of a shape with solids, else its area.
-double Measure(const TopoDS_Shape& shape)
-{
-    GProp_GProps properties;
-    if (All(shape, TopAbs_SOLID).IsEmpty())
-        BRepGProp::SurfaceProperties(shape, properties, 1e-8);
-    else
-        BRepGProp::VolumeProperties(shape, properties, 1e-8);
-    return properties.Mass();
-}
-
 std::string Text(const TopoDS_Shape& shape)
 {
     std::ostringstream text;
@@ -75,6 +64,7 @@ struct Case
     std::function<TopoDS_Shape()> make;
     double measure;
     double greatestTolerance = 1e-5;
+    const char* finding = nullptr;
 };
 
 //! Each case comes out valid, with its measure, the same on many threads, and with a history that is true.
@@ -88,7 +78,7 @@ void ExpectRepaired(const std::vector<Case>& cases)
 
         const AlgoFix_Result result = Fix(input);
         ASSERT_FALSE(result.shape.IsNull());
-        EXPECT_EQ(result.findings, std::vector<std::string>());
+        EXPECT_EQ(result.findings, one.finding ? std::vector<std::string>{one.finding} : std::vector<std::string>());
         EXPECT_TRUE(BRepCheck_Analyzer(result.shape).IsValid());
         EXPECT_NEAR(Measure(result.shape), one.measure, 1e-4 * one.measure);
         EXPECT_LE(ShapeAnalysis_ShapeTolerance().Tolerance(result.shape, 1), one.greatestTolerance);
@@ -114,15 +104,6 @@ gp_Ax2 Level(double z)
 Surface Cylinder(double radius = 5)
 {
     return new Geom_CylindricalSurface(gp::XOY(), radius);
-}
-
-//! The surface as a file would have it: a NURBS surface that closes without being periodic.
-Surface Nurbs(const Surface& surface)
-{
-    const auto spline = GeomConvert::SurfaceToBSplineSurface(surface);
-    spline->SetUNotPeriodic();
-    spline->SetVNotPeriodic();
-    return spline.get();
 }
 
 Surface NurbsCylinder(double radius = 5)
@@ -204,17 +185,6 @@ TopoDS_Shape Hole(const Surface& surface, const gp_XY& centre, const gp_XY& radi
     GeomAPI_Interpolate interpolation(points, true, 1e-9);
     interpolation.Perform();
     return Ring(interpolation.Curve());
-}
-
-TopoDS_Shape Polygon(const std::vector<gp_Pnt>& corners)
-{
-    std::vector<TopoDS_Vertex> vertices;
-    for (const gp_Pnt& corner : corners)
-        vertices.push_back(Vertex(corner));
-    Shapes edges;
-    for (std::size_t i = 0; i < corners.size(); ++i)
-        edges.push_back(Segment(vertices[i], vertices[(i + 1) % corners.size()]));
-    return Wire(edges);
 }
 
 } // namespace
@@ -413,6 +383,131 @@ TEST(FixShape, WiresAreOrderedConnectedAndNested)
     });
 }
 
+//! A block of 4 x 2 x 1 with a wall of no thickness on its end, 2 high; the two sides of the block fold back along it.
+//! With `split`, the wall's top edges are apart from the sides' by an edge without length.
+Shapes BlockWithFin(double split)
+{
+    const std::vector<gp_Pnt> corners = {{0, 0, 0}, {4, 0, 0}, {4, 2, 0},         {0, 2, 0},
+                                         {0, 0, 1}, {4, 0, 1}, {4, 2, 1},         {0, 2, 1},
+                                         {4, 0, 3}, {4, 2, 3}, {4, 0, 3 + split}, {4, 2, 3 + split}};
+    const std::size_t e = split > 0 ? 10 : 8;
+    const std::size_t f = split > 0 ? 11 : 9;
+    std::vector<std::vector<std::size_t>> loops = {{0, 1, e, 8, 5, 4}, {2, 3, 7, 6, 9, f}, {1, 2, f, e}, {6, 5, 8, 9},
+                                                   {4, 5, 6, 7},       {0, 3, 2, 1},       {3, 0, 4, 7}};
+    if (split > 0)
+        loops.push_back({8, e, f, 9});
+    for (auto& loop : loops)
+        loop.erase(std::unique(loop.begin(), loop.end()), loop.end());
+    return Faces(corners, loops);
+}
+
+//! The face again, with the edges of its wire changed.
+TopoDS_Shape Rewired(const TopoDS_Shape& face, const std::function<void(Shapes&)>& change)
+{
+    Shapes edges;
+    for (TopExp_Explorer edge(face, TopAbs_EDGE); edge.More(); edge.Next())
+        edges.push_back(edge.Current());
+    change(edges);
+    return Face(BRep_Tool::Surface(TopoDS::Face(face)), {Wire(edges)});
+}
+
+//! The edge of the shape that joins the two points.
+TopoDS_Shape EdgeBetween(const TopoDS_Shape& shape, const gp_Pnt& one, const gp_Pnt& other)
+{
+    for (TopExp_Explorer explorer(shape, TopAbs_EDGE); explorer.More(); explorer.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(explorer.Current());
+        const gp_Pnt first = BRep_Tool::Pnt(TopExp::FirstVertex(edge));
+        const gp_Pnt last = BRep_Tool::Pnt(TopExp::LastVertex(edge));
+        if ((first.IsEqual(one, 1e-9) && last.IsEqual(other, 1e-9)) ||
+            (first.IsEqual(other, 1e-9) && last.IsEqual(one, 1e-9)))
+            return edge;
+    }
+    return {};
+}
+
+TEST(FixShape, GapsAreClosedByTheEdgesThatBelongThere)
+{
+    const gp_Pnt front(0, 0, 1), corner(1, 0, 1), below(1, 0, 0);
+    const auto without = [](const TopoDS_Shape& lost) {
+        return [=](Shapes& edges) { std::erase_if(edges, [&](const TopoDS_Shape& one) { return one.IsSame(lost); }); };
+    };
+    ExpectRepaired({
+        {"an edge of two other faces in place of its own",
+         [&] {
+             Shapes faces = Cube({}, 1);
+             const TopoDS_Shape own = EdgeBetween(faces[1], front, corner);
+             const TopoDS_Shape foreign = EdgeBetween(faces[2], corner, below);
+             faces[1] =
+                 Rewired(faces[1], [&](Shapes& edges) { std::replace(edges.begin(), edges.end(), own, foreign); });
+             return Solid(faces);
+         },
+         1},
+        {"an edge missing from both of its faces",
+         [&] {
+             Shapes faces = Cube({}, 1);
+             const TopoDS_Shape lost = EdgeBetween(faces[1], front, corner);
+             faces[1] = Rewired(faces[1], without(lost));
+             faces[2] = Rewired(faces[2], without(lost));
+             return Solid(faces);
+         },
+         1, 1e-5, "A gap in the boundary of a face has been closed with a straight edge"},
+    });
+}
+
+TEST(FixShape, ALoopThatDoublesBackLosesTheFold)
+{
+    ExpectRepaired({
+        {"turning at a vertex", [] { return Solid(BlockWithFin(0)); }, 8},
+        {"turning at an edge without length", [] { return Solid(BlockWithFin(1e-7)); }, 8},
+        {"a face alone", [] { return BlockWithFin(1e-7).front(); }, 4},
+    });
+}
+
+//! A rectangle of 4 x 2 whose sides are moved out by `offset`, so that they end beside its corners.
+TopoDS_Shape RectangleOfInexactSides(double offset)
+{
+    const gp_Pnt corners[] = {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}};
+    std::vector<TopoDS_Vertex> vertices;
+    for (const gp_Pnt& corner : corners)
+        vertices.push_back(Vertex(corner));
+    Shapes edges;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const gp_Vec along(corners[i], corners[(i + 1) % 4]);
+        const gp_Vec out = gp_Vec(along.Y(), -along.X(), 0).Normalized() * offset;
+        edges.push_back(Edge(new Geom_Line(corners[i].Translated(out), along), 0, along.Magnitude(), vertices[i],
+                             vertices[(i + 1) % 4]));
+    }
+    return Flat({}, gp::DZ(), {Wire(edges)});
+}
+
+//! A cone of radius 5 and height 10 whose base ends in chords of `angle`, which stray from the cone by up to
+//! 5 (1 - cos(angle / 2)); the second of them is a short one of `shortAngle`.
+TopoDS_Shape ConeWithChords(double angle, double shortAngle)
+{
+    const std::vector<double> angles = {2 * kPi - 3 * angle, 2 * kPi - 3 * angle + shortAngle, 2 * kPi - 2 * angle,
+                                        2 * kPi - angle};
+    const TopoDS_Vertex start = Vertex({5, 0, 0});
+    std::vector<TopoDS_Vertex> vertices;
+    for (const double at : angles)
+        vertices.push_back(Vertex({5 * std::cos(at), 5 * std::sin(at), 0}));
+    vertices.push_back(start);
+
+    Shapes edges = {Edge(new Geom_Circle(Level(0), 5), 0, angles.front(), start, vertices.front())};
+    for (std::size_t i = 0; i + 1 < vertices.size(); ++i)
+        edges.push_back(Segment(vertices[i], vertices[i + 1]));
+    const TopoDS_Shape base = Wire(edges);
+    return Solid(
+        {Face(new Geom_ConicalSurface(gp::XOY(), -std::atan(0.5), 5), {base}), Flat({}, -gp::DZ(), {base.Reversed()})});
+}
+
+TEST(FixShape, VerticesCoverTheGapsOfInexactEdges)
+{
+    ExpectRepaired({
+        {"sides that end beside their corners", [] { return RectangleOfInexactSides(1.2e-5); }, 8, 1e-4},
+        {"chords off a cone beside a short one", [] { return ConeWithChords(4e-3, 2e-6); }, 250 * kPi / 3},
+    });
+}
+
 TEST(FixShape, ShellsAndVoidsAreOriented)
 {
     const auto flipped = [](Shapes faces, std::size_t count) {
@@ -491,6 +586,14 @@ TEST(FixShape, WhatCannotBeMendedIsReported)
         {Flat({0, 0, 3}, gp::DZ(), {Circle(Level(0), 5)}), "An edge lies far from the surface of its face", 1},
         {Flat({}, gp::DZ(), {Wire({Segment(corners[0], corners[1]), Segment(corners[1], corners[2])})}),
          "A gap in the boundary of a face has been closed with a straight edge", 1},
+        {Solid(Cube({}, 3), {Shell(Cube({5, 0, 0}, 1)).Reversed()}),
+         "A void of a solid does not lie inside its outer shell", 12},
+        {Solid(Cube({}, 3), {Shell(Cube({2, 1, 1}, 2)).Reversed()}),
+         "A void of a solid does not lie inside its outer shell", 12},
+        {Solid(Cube({}, 5), {Shell(Cube({1, 1, 1}, 3)).Reversed(), Shell(Cube({2, 2, 2}, 1)).Reversed()}),
+         "A void of a solid lies inside another void", 18},
+        {Flat({}, gp::DZ(), {Wire({Segment(corners[0], corners[1])})}),
+         "A face whose boundary has a gap that no edge can close has been left out", 0},
     };
     for (const auto& one : cases) {
         const AlgoFix_Result result = Fix(one.shape);

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <GProp_GProps.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
@@ -82,6 +87,18 @@ inline TopoDS_Shape VertexLoop(const gp_Pnt& point)
     return Wire({Filled(edge, {vertex.Oriented(TopAbs_FORWARD), vertex.Oriented(TopAbs_REVERSED)})});
 }
 
+//! The closed polygon through the corners, in their order.
+inline TopoDS_Shape Polygon(const std::vector<gp_Pnt>& corners)
+{
+    std::vector<TopoDS_Vertex> vertices;
+    for (const gp_Pnt& corner : corners)
+        vertices.push_back(Vertex(corner));
+    Shapes edges;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        edges.push_back(Segment(vertices[i], vertices[(i + 1) % corners.size()]));
+    return Wire(edges);
+}
+
 //! A bound that is an edge stands for the wire of that edge. Bounds run as seen from outside the material.
 inline TopoDS_Shape Face(const Handle(Geom_Surface) & surface, const Shapes& bounds, bool sameSense = true)
 {
@@ -140,9 +157,55 @@ Shapes Cube(const gp_XYZ& corner, double size, const Change& change)
     return faces;
 }
 
+//! Flat faces, each a loop of corners that runs counter-clockwise seen from outside. An edge is made once, for the
+//! first loop that has its corners, and is shared by the others.
+inline Shapes Faces(const std::vector<gp_Pnt>& corners, const std::vector<std::vector<std::size_t>>& loops)
+{
+    std::vector<TopoDS_Vertex> vertices;
+    for (const gp_Pnt& corner : corners)
+        vertices.push_back(Vertex(corner));
+
+    std::map<std::pair<std::size_t, std::size_t>, TopoDS_Shape> made;
+    Shapes faces;
+    for (const auto& loop : loops) {
+        Shapes edges;
+        gp_XYZ normal;
+        for (std::size_t i = 0; i < loop.size(); ++i) {
+            const std::size_t from = loop[i];
+            const std::size_t to = loop[(i + 1) % loop.size()];
+            made[{from, to}] =
+                made.contains({to, from}) ? made[{to, from}].Reversed() : Segment(vertices[from], vertices[to]);
+            edges.push_back(made[{from, to}]);
+            normal += corners[from].XYZ() ^ corners[to].XYZ();
+        }
+        faces.push_back(Flat(corners[loop[0]], normal, {Wire(edges)}));
+    }
+    return faces;
+}
+
 inline Shapes Cube(const gp_XYZ& corner, double size)
 {
     return Cube(corner, size, [](Shapes&) {});
+}
+
+//! The surface as a file would have it: a NURBS surface that closes without being periodic.
+inline Handle(Geom_Surface) Nurbs(const Handle(Geom_Surface) & surface)
+{
+    const auto spline = GeomConvert::SurfaceToBSplineSurface(surface);
+    spline->SetUNotPeriodic();
+    spline->SetVNotPeriodic();
+    return spline.get();
+}
+
+//! The volume of a shape with solids, else its area.
+inline double Measure(const TopoDS_Shape& shape)
+{
+    GProp_GProps properties;
+    if (TopExp_Explorer(shape, TopAbs_SOLID).More())
+        BRepGProp::VolumeProperties(shape, properties, 1e-8);
+    else
+        BRepGProp::SurfaceProperties(shape, properties, 1e-8);
+    return properties.Mass();
 }
 
 } // namespace raw

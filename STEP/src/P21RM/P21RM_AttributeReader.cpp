@@ -1,4 +1,4 @@
-#include <P21RM/P21RM_AttributeReader.hpp>
+#include <P21RM/P21RM_Driver.hpp>
 
 namespace orvek::internal {
 namespace {
@@ -96,6 +96,15 @@ bool P21RM_AttributeReader::Parse(STEPSchema_DatumReferenceModifierType& value)
     // The modifier is an instance of its own, which others may already hold. Without its length it is void.
     Helper::TakeParameter(myCursor);
     return false;
+}
+
+void P21RM_CheckParameterCount(std::string_view parameters, std::size_t attributes, std::string_view keyword,
+                               P21RM_ParserContext& context)
+{
+    const std::size_t count = P21RM_ParserHelper::CountParameters(parameters);
+    if (count != attributes)
+        context.Report("Wrong number of parameters: " + std::to_string(count) + " for " + std::string(keyword) +
+                       ", which has " + std::to_string(attributes));
 }
 
 } // namespace orvek::internal

@@ -18,8 +18,12 @@ public:
     template <class... Attributes>
     void operator()(Attributes&... attributes)
     {
-        (Read(attributes), ...);
+        ((myRanShort |= myCursor.empty(), Read(attributes)), ...);
     }
+
+    //! True when the record ended before all attributes were read. Also after a reader that took more than its own
+    //! parameter, so only a hint.
+    bool RanShort() const { return myRanShort; }
 
     //! False for an unknown enumerator or typed value, which lists and optionals then leave out.
     template <class Attribute>
@@ -81,12 +85,23 @@ private:
     template <class T>
     bool Parse(Base_Vector<T>& list)
     {
-        Helper::ParseList(myCursor, list, [this](T& element) { return Read(element); });
+        Helper::ParseList(myCursor, list, [this](T& element) { return ReadElement(element); });
         return true;
+    }
+
+    template <class T>
+    bool ReadElement(T& element)
+    {
+        // An omitted enumerator says no more than an unknown one, and is left out like it, not taken as the first.
+        if constexpr (std::is_enum_v<T>)
+            return !Helper::SkipIfEmpty(myCursor) && Parse(element);
+        else
+            return Read(element);
     }
 
     std::string_view& myCursor;
     P21RM_ParserContext& myContext;
+    bool myRanShort = false;
 };
 
 } // namespace orvek::internal

@@ -23,6 +23,11 @@ protected:
     }
 };
 
+//! Reports a record, or a partial record of a complex instance, that has more or fewer parameters than its class has
+//! attributes: the attributes after the gap or the surplus have been read from the wrong parameters.
+void P21RM_CheckParameterCount(std::string_view parameters, std::size_t attributes, std::string_view keyword,
+                               P21RM_ParserContext& context);
+
 //! Not a lambda, so that all the subclasses of a class share one reader of its attributes.
 struct P21RM_OwnAttributes
 {
@@ -41,13 +46,30 @@ struct P21RM_EntityDriver : P21RM_Driver<T>
     bool Read(std::string_view& cursor, P21Schema_BaseEntity& entity, P21RM_ParserContext& context,
               bool withSupertypes) const override
     {
+        const std::string_view parameters = cursor;
         P21RM_AttributeReader reader(cursor, context);
         T& object = this->Checked(entity);
         if (withSupertypes)
             STEPSchema_ForEachLevel(object, P21RM_OwnAttributes{reader});
         else
             object.WithOwnAttributes(reader);
+
+        // Counting takes a second pass, so only where the reading gave a hint.
+        if (reader.RanShort() || !cursor.empty() || parameters.starts_with(')'))
+            P21RM_CheckParameterCount(parameters, AttributeCount(object, withSupertypes), T::kKeyword, context);
         return true;
+    }
+
+private:
+    static std::size_t AttributeCount(T& object, bool withSupertypes)
+    {
+        std::size_t count = 0;
+        const auto countOne = [&count](auto&) { ++count; };
+        if (withSupertypes)
+            STEPSchema_ForEachAttribute(object, countOne);
+        else
+            STEPSchema_ForEachOwnAttribute(object, countOne);
+        return count;
     }
 };
 

@@ -35,6 +35,11 @@ void Parser::InitDrivers()
 
     // A derived unit that adds nothing; skipping it would turn cubic inches into cubic millimetres.
     theDrivers.emplace("VOLUME_UNIT", &P21RM_DriverOf<STEPSchema_DerivedUnit>);
+    // Subtypes of AP242 whose own attributes come last and mean nothing to the reader: the link of semantic PMI to
+    // its presentation, and a camera that also clips.
+    theDrivers.emplace("DRAUGHTING_MODEL_ITEM_ASSOCIATION_WITH_PLACEHOLDER",
+                       &P21RM_DriverOf<STEPSchema_DraughtingModelItemAssociation>);
+    theDrivers.emplace("CAMERA_MODEL_D3_MULTI_CLIPPING", &P21RM_DriverOf<STEPSchema_CameraModelD3>);
 }
 
 void Parser::InitCombinedBases()

@@ -93,9 +93,9 @@ Base_UTF16String STEPBase_FileNames::SafeName(const Base_UTF16String& name)
         Base_Unicode::Append(IsForbidden(code) ? U'_' : code, safe);
     }
 
-    // As the name of a folder, ".." would be its parent.
+    // As the name of a folder, ".." would be its parent; a file whose name starts with a dot is hidden.
     const bool isOnlyDots = safe.find_first_not_of(". ") == Base_String::npos;
-    if (isOnlyDots || IsDeviceName(safe))
+    if (isOnlyDots || safe.starts_with('.') || IsDeviceName(safe))
         safe.insert(0, 1, '_');
     return safe;
 }

@@ -17,6 +17,7 @@
 #include <Geom2d_Line.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_BoundedCurve.hxx>
+#include <Geom_Line.hxx>
 #include <Precision.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
@@ -144,10 +145,12 @@ void STEPGTopo_EdgeCurveDriver::Convert(const STEPG_Ref<STEPSchema_EdgeCurve>& e
 
     Base_GeneratorV2& generator = context.Generator();
     const Carrier carrier = CarrierOf(*entity);
-    const auto curve = STEPG_Helper::PasteEntity<BaseGGeom_Curve>(generator, carrier.curve);
-    if (!curve)
+    const STEPG_Result geometry = STEPG_Helper::PasteEntity(generator, carrier.curve);
+    const auto* curve = dynamic_cast<const BaseGGeom_Curve*>(geometry.get());
+    const auto* pcurve = dynamic_cast<const BaseGGeom_PCurve*>(geometry.get());
+    if (!curve && !(pcurve && pcurve->Surface()))
         return Fail(context, entity, "Failed to translate edge geometry");
-    if (IsExtremelySmall(curve->Curve()))
+    if (curve && IsExtremelySmall(curve->Curve()))
         return Fail(context, entity, "Extremely small edge");
 
     std::array<TopoDS_Vertex, 2> vertices;
@@ -160,7 +163,10 @@ void STEPGTopo_EdgeCurveDriver::Convert(const STEPG_Ref<STEPSchema_EdgeCurve>& e
         vertices[i] = TopoDS::Vertex(vertex);
     }
 
-    const TopoDS_Edge edge = Algo_Edge::MakeEdge(curve->Take(), vertices, !carrier.sameSense);
+    // An edge may be given by its p-curve alone, which then also bounds it on its surface.
+    const TopoDS_Edge edge = curve
+                                 ? Algo_Edge::MakeEdge(curve->Take(), vertices, !carrier.sameSense)
+                                 : Algo_Edge::MakeEdge(pcurve->Take(), pcurve->Surface(), vertices, !carrier.sameSense);
     if (edge.IsNull())
         return Fail(context, entity, "Failed to project vertices on curve");
     result = STEPGTopo_Helper::MakeResult(edge);
@@ -175,6 +181,29 @@ bool STEPGTopo_EdgeCurveDriver::IsPointLike(const STEPSchema_EdgeCurve& edge, Ba
 
     const auto curve = STEPG_Helper::PasteEntity<BaseGGeom_Curve>(generator, carrier);
     return curve && IsExtremelySmall(curve->Curve());
+}
+
+TopoDS_Shape STEPGTopo_EdgeCurveDriver::MakeChord(const STEPSchema_EdgeCurve& edge, Base_GeneratorV2& generator)
+{
+    const auto* holder = STEPSchema_As<STEPSchema_SurfaceCurve>(CarrierOf(edge).curve);
+    if (!STEPSchema_As<STEPSchema_Line>(holder ? holder->curve_3d.get() : CarrierOf(edge).curve))
+        return {};
+    const TopoDS_Shape start = STEPGTopo_Helper::PasteShape(generator, edge.edge_start);
+    const TopoDS_Shape end = STEPGTopo_Helper::PasteShape(generator, edge.edge_end);
+    if (start.IsNull() || end.IsNull())
+        return {};
+    const gp_Pnt from = BRep_Tool::Pnt(TopoDS::Vertex(start));
+    const gp_Pnt to = BRep_Tool::Pnt(TopoDS::Vertex(end));
+    if (from.Distance(to) < kMinLength)
+        return {};
+
+    const BRep_Builder builder;
+    TopoDS_Edge chord;
+    builder.MakeEdge(chord, new Geom_Line(from, gp_Vec(from, to)), Precision::Confusion());
+    builder.Range(chord, 0.0, from.Distance(to));
+    Algo_Shape::Add(chord, start.Oriented(TopAbs_FORWARD));
+    Algo_Shape::Add(chord, end.Oriented(TopAbs_REVERSED));
+    return chord;
 }
 
 void STEPGTopo_OrientedEdgeDriver::Convert(const STEPG_Ref<STEPSchema_OrientedEdge>& entity, STEPG_Result& result,

@@ -1,11 +1,20 @@
 #include <STEPGTopo/STEPGTopo_FaceDrivers.hpp>
 
+#include <Algo/Algo_Shape.hpp>
 #include <Algo/Algo_ShapeContents.hpp>
+#include <STEPGTopo/STEPGTopo_EdgeDrivers.hpp>
 #include <STEPGTopo/STEPGTopo_FaceSurfaceDriverContext.hpp>
 #include <STEPGTopo/STEPGTopo_Helper.hpp>
 
+#include <BRepBndLib.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_ToroidalSurface.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include <cmath>
 
 namespace orvek::internal {
 namespace {
@@ -21,6 +30,75 @@ Base_Vector<STEPSchema_FaceBound*> CollectBounds(const Base_Vector<STEPG_Ref<STE
             kept.push_back(bound.get());
     }
     return kept;
+}
+
+//! A loop of so small a part of its face that the face may do without it.
+constexpr double kTinyShare = 0.01;
+
+//! The diagonal of the box around the vertices of the loop's edges.
+double Extent(const STEPSchema_EdgeLoop& loop, Base_GeneratorV2& generator)
+{
+    Bnd_Box box;
+    for (const auto& use : loop.edge_list) {
+        const auto* edge = use ? STEPSchema_As<STEPSchema_EdgeCurve>(use->edge_element) : nullptr;
+        if (!edge)
+            continue;
+        for (const auto& vertex : {edge->edge_start, edge->edge_end})
+            if (const TopoDS_Shape shape = STEPGTopo_Helper::PasteShape(generator, vertex); !shape.IsNull())
+                box.Add(BRep_Tool::Pnt(TopoDS::Vertex(shape)));
+    }
+    return box.IsVoid() ? 0.0 : std::sqrt(box.SquareExtent());
+}
+
+//! The wire of a bound whose loop failed, where only lines that miss their vertices failed in it: their chords stand
+//! in for them. Null when another edge failed.
+TopoDS_Shape MendBound(const STEPSchema_FaceBound& bound, Base_GDriverContext& faceContext)
+{
+    const auto* loop = STEPSchema_As<STEPSchema_EdgeLoop>(bound.bound);
+    if (!loop || loop->edge_list.empty())
+        return {};
+    TopoDS_Wire wire;
+    TopoDS_Builder().MakeWire(wire);
+    for (const auto& use : loop->edge_list) {
+        TopoDS_Shape edge = use ? STEPGTopo_Helper::PasteWithContext(faceContext, use) : TopoDS_Shape();
+        const auto* curve = use ? STEPSchema_As<STEPSchema_EdgeCurve>(use->edge_element) : nullptr;
+        if (edge.IsNull() && curve) {
+            edge = STEPGTopo_EdgeCurveDriver::MakeChord(*curve, faceContext.Generator());
+            if (!edge.IsNull() && !use->orientation)
+                edge.Reverse();
+        }
+        if (edge.IsNull())
+            return {};
+        Algo_Shape::Add(wire, edge);
+    }
+    return bound.orientation ? TopoDS_Shape(wire) : wire.Reversed();
+}
+
+//! Whether the face keeps its place despite the failure of some of its bounds: each failed bound is mended, or is a
+//! loop too small to matter beside the face's other bounds. The face keeps the bounds that converted, and gets the
+//! mended ones.
+bool MendBounds(const Base_Vector<STEPSchema_FaceBound*>& bounds, TopoDS_Face& face, Base_GDriverContext& faceContext)
+{
+    Base_GeneratorV2& generator = faceContext.Generator();
+    Bnd_Box kept;
+    BRepBndLib::Add(face, kept, false);
+    const double extent = kept.IsVoid() ? 0.0 : std::sqrt(kept.SquareExtent());
+
+    std::vector<TopoDS_Shape> mended;
+    for (STEPSchema_FaceBound* bound : bounds) {
+        if (!STEPGTopo_Helper::PasteWithContext(faceContext, bound).IsNull())
+            continue;
+        if (const TopoDS_Shape wire = MendBound(*bound, faceContext); !wire.IsNull()) {
+            mended.push_back(wire);
+            continue;
+        }
+        const auto* loop = STEPSchema_As<STEPSchema_EdgeLoop>(bound->bound);
+        if (!loop || !(Extent(*loop, generator) < kTinyShare * extent))
+            return false;
+    }
+    for (const TopoDS_Shape& wire : mended)
+        Algo_Shape::Add(face, wire);
+    return true;
 }
 
 bool IsSphereOrTorus(const Geom_Surface& surface)
@@ -67,7 +145,8 @@ void STEPGTopo_FaceSurfaceDriver::Convert(const STEPG_Ref<STEPSchema_FaceSurface
     if (entity->same_sense == geometry->IsReversed())
         face.Reverse();
     STEPGTopo_FaceSurfaceDriverContext faceContext(generator, *entity, surface);
-    if (!bounds.empty() && !STEPGTopo_Helper::AddAllConverted(bounds, face, faceContext))
+    if (!bounds.empty() && !STEPGTopo_Helper::AddAllConverted(bounds, face, faceContext) &&
+        !MendBounds(bounds, face, faceContext))
         return Fail(context, entity, "Face has bad boundaries");
 
     result = STEPGTopo_Helper::MakeResult(face);

@@ -155,18 +155,21 @@ void STEPGTopo_GeometricSetDriver::Convert(const STEPG_Ref<STEPSchema_GeometricS
 {
     TopoDS_Compound compound;
     TopoDS_Builder().MakeCompound(compound);
+    STEPGTopo_GeometricSetShape::Members members;
     for (const auto& element : entity->elements) {
         if (!IsGeometry(element))
             continue;
         const TopoDS_Shape shape =
             STEPGTopo_Helper::ShapeFromResult(STEPG_Helper::PasteEntity(context.Generator(), element.Entity()));
-        if (!shape.IsNull())
-            Algo_Shape::Add(compound, shape);
+        if (shape.IsNull())
+            continue;
+        Algo_Shape::Add(compound, shape);
+        members.emplace_back(STEPSchema_As<STEPSchema_RepresentationItem>(element), shape);
     }
     if (compound.NbChildren() == 0)
         return Fail(context, entity, "No elements translated");
 
-    result = STEPGTopo_Helper::MakeResult(Algo_Shape::TrySimplify(compound));
+    result = new STEPGTopo_GeometricSetShape(Algo_Shape::TrySimplify(compound), std::move(members));
 }
 
 } // namespace orvek::internal

@@ -161,9 +161,9 @@ void BRepProvider::SaveFaultyFaces(const std::vector<BodyResult>& bodies) const
 
 void BRepProvider::ConvertAttributes(const BodyResult& body, ModelData_BRepRepresentation& representation) const
 {
-    STEPModelG_SubshapeAttributeConverter converter({representation, *body.generator, body.history}, *myAppearances,
-                                                    *myStructuredModel, myPMIContext.get(), *myTransferContext,
-                                                    myParameters->SubshapeAttributes);
+    STEPModelG_SubshapeAttributeConverter converter({representation, *body.generator, body.history}, *body.generator,
+                                                    *myAppearances, *myStructuredModel, myPMIContext.get(),
+                                                    *myTransferContext, myParameters->SubshapeAttributes);
     converter.Convert(body.topology, myPerItemColor);
 }
 

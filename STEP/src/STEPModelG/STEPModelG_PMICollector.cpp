@@ -92,7 +92,8 @@ void STEPModelG_PMICollector::RecordAssociation(const STEPSchema_DraughtingModel
         return;
 
     const auto* aspect = STEPSchema_As<STEPSchema_ShapeAspect>(definition);
-    if (!aspect || STEPSchema_As<STEPSchema_PlacedDatumTargetFeature>(aspect))
+    if (!aspect || STEPSchema_As<STEPSchema_PlacedDatumTargetFeature>(aspect) ||
+        STEPSchema_As<STEPSchema_Datum>(aspect))
         return SetPresented(annotation, *definition);
 
     if (STEPSchema_As<STEPSchema_DatumFeature>(aspect)) {
@@ -115,6 +116,7 @@ void STEPModelG_PMICollector::RecordZone(const STEPSchema_ToleranceZone& zone)
 
 void STEPModelG_PMICollector::SetPresented(const Annotation& annotation, const STEPSchema_BaseEntity& entity)
 {
+    myAnnotationsWithContent.insert(annotation.get());
     if (IsSemanticPMI(entity) && myPresentingAnnotations.insert(annotation.get()).second)
         myPresentations[&entity].push_back(annotation);
 }
@@ -133,9 +135,11 @@ void STEPModelG_PMICollector::AddDatumItem(const STEPSchema_Datum& datum, const 
     File(item, datum.of_shape ? &datum : &aspect);
     myAspectOwners.emplace_back(&aspect, item);
 
-    // The annotation of a size that is also a datum feature shows the size.
+    // The annotation of a size that is also a datum feature shows the size. Some files let the symbol present the
+    // datum itself.
     if (!STEPSchema_As<STEPSchema_DimensionalSize>(feature))
         myPresentableEntities.emplace_back(feature, item);
+    myPresentableEntities.emplace_back(&datum, item);
 }
 
 void STEPModelG_PMICollector::AddDimensionItem(const STEPSchema_DimensionalCharacteristicRepresentation& representation)
@@ -212,11 +216,12 @@ void STEPModelG_PMICollector::BuildSemanticItems()
     }
 }
 
-//! An annotation that already presents a tolerance or a dimension names a datum feature only as the geometry it marks.
+//! An annotation that already presents something, a tolerance, a dimension or the text of a note, names a datum feature
+//! only as the geometry it marks.
 void STEPModelG_PMICollector::AssociateDatumFeatureAnnotations()
 {
     for (const auto& [feature, annotation] : myDatumFeatureAssociations) {
-        if (myPresentingAnnotations.contains(annotation.get()))
+        if (myAnnotationsWithContent.contains(annotation.get()))
             myShapeAspectAssociations.emplace_back(feature, annotation);
         else
             SetPresented(annotation, *feature);

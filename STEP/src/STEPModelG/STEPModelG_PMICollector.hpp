@@ -51,6 +51,8 @@ private:
 
     //! An annotation presents the first semantic entity that it is associated with, and only that one.
     STEPModelG_EntitySet myPresentingAnnotations;
+    //! Those and the annotations that present anything else, such as a property that holds the text of a note.
+    STEPModelG_EntitySet myAnnotationsWithContent;
     //! PMI entity -> the annotations that present it.
     STEPModelG_EntityMap<Base_Vector<Annotation>> myPresentations;
     //! Each item with the entities that an annotation may name for it.

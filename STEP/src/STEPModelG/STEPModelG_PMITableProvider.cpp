@@ -128,12 +128,11 @@ STEPModelG_PMITableProviderBuilder::Build(std::shared_ptr<const STEPModelG_Struc
 {
     STEPModelG_PMITableProvider::Sources sources;
     for (const auto& representation : model->DraughtingRepresentations(product)) {
-        if (!Holds<STEPSchema_AnnotationOccurrence>(*representation) &&
-            !Holds<STEPSchema_DraughtingCallout>(*representation))
-            continue;
+        // A camera makes a view even when it shows no annotation, as the standard views of many systems do.
         if (Holds<STEPSchema_CameraModelD3>(*representation))
             sources.savedViewRepresentations.push_back(representation);
-        else
+        else if (Holds<STEPSchema_AnnotationOccurrence>(*representation) ||
+                 Holds<STEPSchema_DraughtingCallout>(*representation))
             sources.annotationRepresentations.push_back(representation);
     }
     sources.semanticItems = model->SemanticItems(product);

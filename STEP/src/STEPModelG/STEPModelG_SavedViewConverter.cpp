@@ -2,6 +2,9 @@
 
 #include <STEPGGeom/STEPGGeom_Helper.hpp>
 
+#include <gp_Ax3.hxx>
+#include <gp_Trsf.hxx>
+
 #include <algorithm>
 
 namespace orvek::internal {
@@ -24,11 +27,14 @@ bool IsRelevant(const STEPSchema_BaseEntity* item)
            STEPSchema_As<STEPSchema_Representation>(item);
 }
 
-//! It looks from the projection point straight at the plane of the view window. Null when either is missing.
+//! ISO 10303-46 gives the projection point and the view window in the coordinates of the view reference system. The
+//! camera looks from the projection point straight at the plane of the window. Null when any of them is missing.
 ModelData_PMICamera ConvertCamera(const STEPSchema_CameraModelD3& camera, double scale)
 {
+    const auto& system = camera.view_reference_system;
     const auto& volume = camera.perspective_of_volume;
-    if (!camera.view_reference_system || !volume || !volume->projection_point || !volume->view_window)
+    if (!system || !STEPGGeom_Helper::HasValidLocation3D(*system, scale) || !volume || !volume->projection_point ||
+        !volume->view_window)
         return {};
 
     gp_Ax2 window;
@@ -37,6 +43,11 @@ ModelData_PMICamera ConvertCamera(const STEPSchema_CameraModelD3& camera, double
     if (!STEPGGeom_Helper::IsAxis2Placement3d(placement) || !STEPGGeom_Helper::ConvertAxis(placement, window, scale) ||
         !STEPGGeom_Helper::ConvertPoint(*volume->projection_point, eye, scale))
         return {};
+
+    gp_Trsf toModel;
+    toModel.SetTransformation(gp_Ax3(STEPGGeom_Helper::ConvertAxis3D(*system, scale)), gp::XOY());
+    eye.Transform(toModel);
+    window.Transform(toModel);
 
     const gp_Vec normal(window.Direction());
     const double height = gp_Vec(window.Location(), eye).Dot(normal);

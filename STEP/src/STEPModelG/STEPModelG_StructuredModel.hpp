@@ -133,7 +133,8 @@ public:
     //! Product definition -> its properties. Each has a used representation, and a PROPERTY_DEFINITION as definition.
     STEPModelG_EntityMap<STEPModelG_Entities<STEPSchema_PropertyDefinitionRepresentation>> myProperties;
 
-    //! Representation item -> its styled item. The style of a mapped item is filed under the representation it maps.
+    //! Representation item -> its styled item. The style of a mapped item is filed under the representation it maps; a
+    //! body without a style of its own has that of the representation holding it, if the file styles that.
     STEPModelG_EntityMap<boost::intrusive_ptr<STEPSchema_StyledItem>> myStyledItems;
     //! The layer assignments that have a name and at least one item.
     STEPModelG_Entities<STEPSchema_PresentationLayerAssignment> myLayerAssignments;

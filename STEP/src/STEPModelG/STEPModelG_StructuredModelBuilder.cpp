@@ -2,6 +2,7 @@
 
 #include <STEPBase/STEPBase_EntityVisitor.hpp>
 #include <STEPBase/STEPBase_Model.hpp>
+#include <STEPModelG/STEPModelG_BodiesExtractor.hpp>
 #include <STEPModelG/STEPModelG_Helper.hpp>
 #include <STEPModelG/STEPModelG_PMICollector.hpp>
 #include <STEPModelG/STEPModelG_ShapeLinker.hpp>
@@ -45,6 +46,7 @@ public:
         STEPModelG_UsageGraph::MergeMappedItems(myModel, myProductDefinitions);
         myModel.myRoots = STEPModelG_UsageGraph::FindRoots(myModel, myProductDefinitions);
         LinkDraughtingModels();
+        StyleRepresentationBodies();
     }
 
     using STEPBase_VoidEntityVisitor<false>::VisitEnter;
@@ -140,6 +142,8 @@ private:
             myModel.myStyledItems.emplace(mapped.get(), Hold(style));
         else if (const auto* item = STEPSchema_As<STEPSchema_RepresentationItem>(style.item))
             myModel.myStyledItems.emplace(item, Hold(style));
+        else if (const auto representation = STEPSchema_Cast<STEPSchema_Representation>(style.item))
+            myRepresentationStyles.emplace_back(representation, Hold(style));
     }
 
     void Record(const STEPSchema_PresentationLayerAssignment& layer)
@@ -224,10 +228,23 @@ private:
         }
     }
 
+    //! A style given to a whole representation, as some systems write it, is the style of each of its bodies that has
+    //! none of its own. Every other style has been filed by now, so a body's own one stays.
+    void StyleRepresentationBodies()
+    {
+        for (const auto& [representation, style] : myRepresentationStyles) {
+            for (const auto& item : representation->items) {
+                if (STEPModelG_BodiesExtractor::IsBody(item.get()))
+                    myModel.myStyledItems.emplace(item.get(), style);
+            }
+        }
+    }
+
     Model& myModel;
     STEPModelG_ShapeLinker myShapes;
     STEPModelG_Entities<STEPSchema_ProductDefinition> myProductDefinitions;
     Base_Vector<std::pair<Occurrence, Representation>> myOccurrenceShapes;
+    Base_Vector<std::pair<Representation, boost::intrusive_ptr<STEPSchema_StyledItem>>> myRepresentationStyles;
     //! Product definition -> the file that it stands for.
     STEPModelG_EntityMap<const STEPSchema_DocumentFile*> myDocumentFiles;
     //! Document file -> the assignment with its name.

@@ -1,9 +1,11 @@
 #include <STEPModelG/STEPModelG_SubshapeAttributeConverter.hpp>
 
+#include <Base/Base_GeneratorV2.hpp>
 #include <Base/Base_ReaderParameters.hpp>
 #include <ModelData/ModelData_Appearance.hpp>
 #include <STEPBase/STEPBase_TransferContext.hpp>
 #include <STEPG/STEPG_Helper.hpp>
+#include <STEPGTopo/STEPGTopo_WireDrivers.hpp>
 #include <STEPModelG/STEPModelG_Helper.hpp>
 #include <STEPModelG/STEPModelG_PMIContext.hpp>
 
@@ -18,6 +20,15 @@ bool IsSubshape(const STEPSchema_RepresentationItem* item)
                                       STEPSchema_CurveBoundedSurface, STEPSchema_CompositeCurve>(item);
 }
 
+//! The styled item of an item. A vertex's style may be on its point, which is where CAx-IF practice puts it.
+const STEPSchema_StyledItem* StyleOf(const STEPModelG_StructuredModel& model, const STEPSchema_RepresentationItem& item)
+{
+    if (const auto* style = model.StyledItem(item))
+        return style;
+    const auto* vertex = STEPSchema_As<STEPSchema_VertexPoint>(&item);
+    return vertex && vertex->vertex_geometry ? model.StyledItem(*vertex->vertex_geometry) : nullptr;
+}
+
 } // namespace
 
 void STEPModelG_SubshapeAttributeConverter::Convert(const STEPModelG_BodyTopology::Items& topology, bool colorsBody)
@@ -27,12 +38,35 @@ void STEPModelG_SubshapeAttributeConverter::Convert(const STEPModelG_BodyTopolog
             Convert(*item, colorsBody);
         else if (IsSubshape(item))
             Convert(*item, true);
+        if (const auto* set = STEPSchema_As<STEPSchema_GeometricSet>(item))
+            ConvertMembers(*set);
     }
 }
 
 void STEPModelG_SubshapeAttributeConverter::Convert(const STEPSchema_RepresentationItem& item, bool isColorAllowed)
 {
     myModifier.SetSource(item);
+    ConvertAttributes(item, isColorAllowed);
+}
+
+//! A plain curve, point or surface of a set has no shape of its own, only the one that the set made of it.
+void STEPModelG_SubshapeAttributeConverter::ConvertMembers(const STEPSchema_GeometricSet& set)
+{
+    const Base_Binder* binder = myGenerator.Find(&set);
+    const auto* made = binder ? dynamic_cast<const STEPGTopo_GeometricSetShape*>(binder->Result().get()) : nullptr;
+    if (!made)
+        return;
+    for (const auto& [member, shape] : made->MemberShapes()) {
+        if (member && !IsSubshape(member)) {
+            myModifier.SetSource(shape);
+            ConvertAttributes(*member, true);
+        }
+    }
+}
+
+void STEPModelG_SubshapeAttributeConverter::ConvertAttributes(const STEPSchema_RepresentationItem& item,
+                                                              bool isColorAllowed)
+{
     if ((myMask & Base_ReaderParameters::Names) && !item.name.empty())
         myModifier.SetName(item.name);
     if ((myMask & Base_ReaderParameters::Colors) && isColorAllowed)
@@ -45,7 +79,7 @@ void STEPModelG_SubshapeAttributeConverter::Convert(const STEPSchema_Representat
 
 void STEPModelG_SubshapeAttributeConverter::ConvertColor(const STEPSchema_RepresentationItem& item)
 {
-    const auto* style = myStructuredModel.StyledItem(item);
+    const auto* style = StyleOf(myStructuredModel, item);
     ModelData_Color color;
     if (style && STEPG_Helper::FindAndConvertColor(*style, color))
         myModifier.SetAppearance(ModelData_Appearance(color), myAppearances);

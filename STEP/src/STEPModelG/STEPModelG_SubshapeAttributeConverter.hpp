@@ -16,12 +16,14 @@ class STEPModelG_SubshapeAttributeConverter
 {
 public:
     //! `mask` has the bits of Base_ReaderParameters::SubshapeAttributes. `pmiContext` is null for a part without PMI.
-    STEPModelG_SubshapeAttributeConverter(ModelG_SubshapeModifier modifier, ModelData_AppearanceRepository& appearances,
+    //! `generator` is the one that the modifier looks the shapes up in.
+    STEPModelG_SubshapeAttributeConverter(ModelG_SubshapeModifier modifier, const Base_GeneratorV2& generator,
+                                          ModelData_AppearanceRepository& appearances,
                                           const STEPModelG_StructuredModel& structuredModel,
                                           const STEPModelG_PMIContext* pmiContext,
                                           const STEPBase_TransferContext& transferContext, std::uint32_t mask)
-        : myModifier(std::move(modifier)), myAppearances(appearances), myStructuredModel(structuredModel),
-          myPMIContext(pmiContext), myTransferContext(transferContext), myMask(mask)
+        : myModifier(std::move(modifier)), myGenerator(generator), myAppearances(appearances),
+          myStructuredModel(structuredModel), myPMIContext(pmiContext), myTransferContext(transferContext), myMask(mask)
     {
     }
 
@@ -30,11 +32,14 @@ public:
 
 private:
     void Convert(const STEPSchema_RepresentationItem& item, bool isColorAllowed);
+    void ConvertMembers(const STEPSchema_GeometricSet& set);
+    void ConvertAttributes(const STEPSchema_RepresentationItem& item, bool isColorAllowed);
     void ConvertColor(const STEPSchema_RepresentationItem& item);
     void ConvertLayers(const STEPSchema_RepresentationItem& item);
     void ConvertPMI(const STEPSchema_RepresentationItem& item);
 
     ModelG_SubshapeModifier myModifier;
+    const Base_GeneratorV2& myGenerator;
     ModelData_AppearanceRepository& myAppearances;
     const STEPModelG_StructuredModel& myStructuredModel;
     const STEPModelG_PMIContext* myPMIContext;

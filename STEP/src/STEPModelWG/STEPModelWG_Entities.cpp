@@ -2,7 +2,18 @@
 
 #include <STEPWG/STEPWG_Helper.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace orvek::internal::STEPModelWG {
+
+std::string NotFinite(std::span<const double> numbers)
+{
+    const auto found = std::find_if_not(numbers.begin(), numbers.end(), [](double n) { return std::isfinite(n); });
+    if (found == numbers.end())
+        return {};
+    return std::isnan(*found) ? "NaN" : *found > 0 ? "infinity" : "-infinity";
+}
 
 boost::intrusive_ptr<STEPSchema_MappedItem>
 CreateMappedItem(const boost::intrusive_ptr<STEPSchema_Representation>& representation)

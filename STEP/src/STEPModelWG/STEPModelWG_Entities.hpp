@@ -2,6 +2,8 @@
 
 #include <STEPSchema/STEPSchema.hpp>
 
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace orvek::internal {
@@ -18,6 +20,9 @@ void Append(List& list, const Other& other)
 {
     list.insert(list.end(), other.begin(), other.end());
 }
+
+//! The first number that a file cannot hold, as "NaN", "infinity" or "-infinity"; empty when all are finite.
+std::string NotFinite(std::span<const double> numbers);
 
 //! A typed value, such as LENGTH_MEASURE(2.5).
 template <class T, class Value>

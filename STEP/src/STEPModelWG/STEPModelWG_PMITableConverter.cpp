@@ -31,22 +31,21 @@ gp_Ax2 ViewFrame(const ModelData_PMICamera& camera)
     return {camera.TargetPoint(), toEye, up.Crossed(toEye)};
 }
 
+//! ISO 10303-46 gives the eye and the view window in the coordinates of the view reference system, which here is the
+//! view frame: the window lies at its origin, and the eye on its z axis.
 auto CreateCameraModel(const ModelData_PMICamera& camera, double unitCoef)
 {
-    const auto frame = STEPWG_Helper::CreateAxis2Placement3d(ViewFrame(camera), unitCoef);
-    const auto windowFrame = STEPSchema_Axis2Placement3d::Create();
-    windowFrame->location = frame->location;
-    windowFrame->axis = frame->axis;
-    windowFrame->ref_direction = frame->ref_direction;
+    const gp_Ax2 frame = ViewFrame(camera);
+    const double distance = gp_Vec(frame.Location(), camera.Location()).Dot(frame.Direction());
 
     const auto volume = STEPSchema_ViewVolume::Create();
     volume->projection_type = STEPSchema_CentralOrParallel::PARALLEL;
-    volume->projection_point = STEPWG_Helper::CreateCartesianPoint(camera.Location().XYZ(), unitCoef);
+    volume->projection_point = STEPWG_Helper::CreateCartesianPoint({0, 0, distance}, unitCoef);
     volume->view_window = STEPSchema_PlanarBox::Create();
-    volume->view_window->placement = windowFrame;
+    volume->view_window->placement = STEPWG_Helper::DefaultAxis2Placement3d(true);
 
     auto model = STEPSchema_CameraModelD3::Create();
-    model->view_reference_system = frame;
+    model->view_reference_system = STEPWG_Helper::CreateAxis2Placement3d(frame, unitCoef);
     model->perspective_of_volume = volume;
     return model;
 }

@@ -10,6 +10,7 @@
 
 #include <gp_Ax2.hxx>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -20,6 +21,33 @@ using namespace STEPModelWG;
 using Converter = STEPModelWG_ProductStructureConverter;
 
 constexpr double kScaleTolerance = 1e-9;
+
+//! The name by which an export error points at an instance.
+const Base_UTF16String& NameOf(const ModelData_Instance& instance)
+{
+    return instance.Name().IsEmpty() ? instance.Reference().Name() : instance.Name();
+}
+
+//! An occurrence in STEP has no appearance, layers, properties or PMI of its own, and the reader reads none.
+void ReportLostAttributes(const ModelData_Instance& instance, Base_RWInfo& info)
+{
+    std::vector<std::string> lost;
+    if (!instance.Appearance().IsNull())
+        lost.emplace_back("colour");
+    if (ModelData_Instance::LayerIterator(instance).HasNext())
+        lost.emplace_back("layers");
+    if (!instance.Properties().IsNull())
+        lost.emplace_back("properties");
+    if (!instance.PMI().IsNull())
+        lost.emplace_back("PMI");
+    if (lost.empty())
+        return;
+
+    std::string list = lost.front();
+    for (std::size_t i = 1; i < lost.size(); ++i)
+        list += (i + 1 == lost.size() ? " and " : ", ") + lost[i];
+    info.Add(Base_ExportError{{}, "The " + list + " of an instance cannot be written", NameOf(instance)});
+}
 
 Base_UTF16String LastSegment(const Base_UTF16String& path)
 {
@@ -155,6 +183,7 @@ STEPModelWG_InstanceConversionResult Converter::Map(const ModelData_Instance& in
     result.UsageOccurrence->id = "instance_" + std::to_string(++myInstanceCounter);
     result.UsageOccurrence->name = instance.Name().ToUTF8();
     result.UsageOccurrence->description = result.UsageOccurrence->name;
+    ReportLostAttributes(instance, *myInfo);
 
     result.Placement = CreatePlacement(instance);
     const auto relationship = CreatePlacedRelationship(result.Placement);
@@ -170,14 +199,23 @@ STEPModelWG_InstanceConversionResult Converter::Map(const ModelData_Instance& in
 boost::intrusive_ptr<STEPSchema_Axis2Placement3d> Converter::CreatePlacement(const ModelData_Instance& instance) const
 {
     const gp_Trsf& transformation = instance.Transformation();
+    std::array<double, 12> values{};
+    for (int row = 1; row <= 3; ++row)
+        for (int column = 1; column <= 4; ++column)
+            values[static_cast<std::size_t>(4 * (row - 1) + column - 1)] = transformation.Value(row, column);
+    if (const std::string notFinite = NotFinite(values); !notFinite.empty()) {
+        myInfo->Add(
+            Base_ExportError{{},
+                             "The placement of an instance holds " + Base_UTF16String(notFinite) + " and is left out",
+                             NameOf(instance)});
+        return nullptr;
+    }
     if (Algo_Transform::IsIdentity(transformation))
         return nullptr;
 
     // A placement can state a rigid motion only. Open CASCADE keeps a mirror as a negative scale.
-    if (std::abs(transformation.ScaleFactor() - 1.0) > kScaleTolerance) {
-        const Base_UTF16String& name = instance.Name().IsEmpty() ? instance.Reference().Name() : instance.Name();
-        myInfo->Add(Base_ExportError{{}, "The mirror or scale of an instance cannot be written", name});
-    }
+    if (std::abs(transformation.ScaleFactor() - 1.0) > kScaleTolerance)
+        myInfo->Add(Base_ExportError{{}, "The mirror or scale of an instance cannot be written", NameOf(instance)});
 
     const gp_Dir x = gp::DX().Transformed(transformation);
     const gp_Dir y = gp::DY().Transformed(transformation);

@@ -1,5 +1,6 @@
 #include <STEPModelWG/STEPModelWG_PropertyTableConverter.hpp>
 
+#include <array>
 #include <string>
 
 namespace orvek::internal {
@@ -42,6 +43,10 @@ STEPModelWG_Entities Converter::Convert(const ModelData_PropertyTable& table, co
 
 void Converter::operator()(const Base_UTF16String& name, const ModelData_Box& value)
 {
+    const ModelData_Point& min = value.MinCorner();
+    const ModelData_Point& max = value.MaxCorner();
+    if (!IsWritable(name, std::array{min.X(), min.Y(), min.Z(), max.X(), max.Y(), max.Z()}))
+        return;
     STEPModelWG_Items corners = {CreatePointItem("bounding box min corner point", value.MinCorner()),
                                  CreatePointItem("bounding box max corner point", value.MaxCorner())};
     if (name == ModelData_PropertyTable::BoundingBoxPropertyName())
@@ -52,6 +57,8 @@ void Converter::operator()(const Base_UTF16String& name, const ModelData_Box& va
 
 void Converter::operator()(const Base_UTF16String& name, const ModelData_Point& value)
 {
+    if (!IsWritable(name, std::array{value.X(), value.Y(), value.Z()}))
+        return;
     if (name == ModelData_PropertyTable::CentroidPropertyName())
         AddValidationProperty("centroid", {CreatePointItem("centre point", value)});
     else
@@ -72,6 +79,8 @@ void Converter::operator()(const Base_UTF16String& name, ModelData_PropertyTable
 
 void Converter::operator()(const Base_UTF16String& name, double value)
 {
+    if (!IsWritable(name, std::array{value}))
+        return;
     const double unit = myProduct.parameters.UnitCoef();
     if (name == ModelData_PropertyTable::VolumePropertyName()) {
         const double volume = value / (unit * unit * unit);
@@ -102,6 +111,18 @@ void Converter::operator()(const Base_UTF16String& name, int value)
 {
     AddUserProperty(name, {CreateNumberItem<STEPSchema_IntegerRepresentationItem, STEPSchema_CountMeasureEntity>(
                               value, myProduct.IsAP242())});
+}
+
+bool Converter::IsWritable(const Base_UTF16String& name, std::span<const double> numbers) const
+{
+    const std::string notFinite = NotFinite(numbers);
+    if (notFinite.empty())
+        return true;
+    myProduct.info.Add(
+        Base_ExportError{{},
+                         "The property " + name + " holds " + Base_UTF16String(notFinite) + " and is left out",
+                         myProduct.element.Name()});
+    return false;
 }
 
 void Converter::AddValidationProperty(std::string_view name, STEPModelWG_Items items)

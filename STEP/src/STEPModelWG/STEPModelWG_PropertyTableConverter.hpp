@@ -28,6 +28,9 @@ private:
     void operator()(const Base_UTF16String& name, std::int64_t value) override;
     void operator()(const Base_UTF16String& name, int value) override;
 
+    //! False, with an export error, when one of the numbers is not finite: the property is then left out.
+    bool IsWritable(const Base_UTF16String& name, std::span<const double> numbers) const;
+
     void AddValidationProperty(std::string_view name, STEPModelWG_Items items);
     void AddUserProperty(const Base_UTF16String& name, STEPModelWG_Items items);
     boost::intrusive_ptr<STEPSchema_GeneralProperty> GeneralProperty(const Base_String& name);

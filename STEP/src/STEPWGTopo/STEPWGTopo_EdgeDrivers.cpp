@@ -1,6 +1,7 @@
 #include <Algo/Algo_Curve.hpp>
 #include <STEPWG/STEPWG_Drivers.hpp>
 #include <STEPWG/STEPWG_Helper.hpp>
+#include <STEPWGGeom/STEPWGGeom_FaceGeometry.hpp>
 #include <STEPWGTopo/STEPWGTopo_GeneratorHelper.hpp>
 #include <STEPWGTopo/STEPWGTopo_WireOrder.hpp>
 
@@ -24,6 +25,10 @@ boost::intrusive_ptr<STEPSchema_Curve> ConvertCurve(const TopoDS_Edge& edge, Bas
 
     if (Algo_Curve::PreprocessCurve(curve, first, last))
         generator.AddMessage(edge, Message_Info, "Curve has been preprocessed");
+    if (const auto equivalent = STEPWGGeom_FaceGeometry::EdgeCurve(curve, first, last, BRep_Tool::Tolerance(edge)))
+        curve = equivalent;
+    else
+        generator.AddMessage(edge, Message_Warning, "Curve written as it is, which no advanced face may be bounded by");
 
     if (auto entity = STEPWG_Helper::Paste(generator, curve))
         return entity;

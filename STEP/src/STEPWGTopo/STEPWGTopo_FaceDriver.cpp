@@ -1,6 +1,7 @@
 #include <Algo/Algo_Surface.hpp>
 #include <STEPWG/STEPWG_Drivers.hpp>
 #include <STEPWG/STEPWG_Helper.hpp>
+#include <STEPWGGeom/STEPWGGeom_FaceGeometry.hpp>
 #include <STEPWGTopo/STEPWGTopo_GeneratorHelper.hpp>
 #include <STEPWGTopo/STEPWGTopo_PCurveWriter.hpp>
 #include <STEPWGTopo/STEPWGTopo_WireOrder.hpp>
@@ -56,10 +57,16 @@ STEPWG_DriverResult STEPWG_ShapeDriver<TopoDS_Face>::Convert(const TopoDS_Face& 
     if (!surface)
         return STEPWG_Helper::AddFailMessage(generator, face, "Face does not have surface");
 
+    // The substitute for trimmed and offset geometry may be left-handed, as Open CASCADE's own equivalents can be.
+    gp_Trsf2d substitution;
+    if (!STEPWGGeom_FaceGeometry::FaceSurface(surface, face, substitution))
+        generator.AddMessage(face, Message_Warning, "Surface written as it is, which no advanced face may lie on");
+
     bool isSurfaceReversed = false;
     gp_Trsf2d preprocessing;
     if (Algo_Surface::PreprocessSurface(surface, face, isSurfaceReversed, preprocessing))
         generator.AddMessage(face, Message_Info, "Surface has been preprocessed");
+    preprocessing *= substitution;
 
     const auto written = STEPWG_Helper::Paste(generator, surface);
     if (!written)

@@ -54,6 +54,9 @@ TEST(Keywords, TableHasEveryKeyAlsoAfterARepeatedStartUp)
 #undef LIST_TYPE
     EXPECT_EQ(Parser::GetDrivers().at("ADVFC"), Parser::GetDrivers().at("ADVANCED_FACE"));
     EXPECT_EQ(Parser::GetDrivers().at("VOLUME_UNIT"), Parser::GetDrivers().at("DERIVED_UNIT"));
+    EXPECT_EQ(Parser::GetDrivers().at("DRAUGHTING_MODEL_ITEM_ASSOCIATION_WITH_PLACEHOLDER"),
+              Parser::GetDrivers().at("DRAUGHTING_MODEL_ITEM_ASSOCIATION"));
+    EXPECT_EQ(Parser::GetDrivers().at("CAMERA_MODEL_D3_MULTI_CLIPPING"), Parser::GetDrivers().at("CAMERA_MODEL_D3"));
     std::string bases;
     for (const std::string& base : Parser::GetCombinedBases())
         bases += base + " ";
@@ -181,6 +184,57 @@ TEST(Parser, UnknownEnumeratorsInventNothing)
     EXPECT_EQ(parsed.info->ImportErrors()[1].details, "#4: Unknown unit name");
 }
 
+TEST(Parser, OmittedEnumeratorsInAListInventNothing)
+{
+    const Parsed parsed("#1=GEOMETRIC_TOLERANCE_WITH_MODIFIERS('',$,$,$,($,.FREE_STATE.,*,.NEW.,$));"
+                        "#2=GEOMETRIC_TOLERANCE_WITH_MODIFIERS('',$,$,$,($));");
+    EXPECT_EQ(Entity<STEPSchema_GeometricToleranceWithModifiers>(parsed.model, 1)->modifiers,
+              Base_Vector<STEPSchema_GeometricToleranceModifier>{STEPSchema_GeometricToleranceModifier::FREE_STATE});
+    EXPECT_TRUE(Entity<STEPSchema_GeometricToleranceWithModifiers>(parsed.model, 2)->modifiers.empty());
+    EXPECT_TRUE(parsed.info->ImportErrors().empty());
+}
+
+TEST(Parser, ReportsRecordsWithMoreOrFewerParametersThanTheirClass)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"#2=PRODUCT_DEFINITION_SHAPE('','','',#1);", "4 for PRODUCT_DEFINITION_SHAPE, which has 3"},
+        {"#2=VERTEX_POINT(#1);", "1 for VERTEX_POINT, which has 2"},
+        {"#2=VERTEX_POINT();", "0 for VERTEX_POINT, which has 2"},
+        {"#2=VRTPNT('',#1,);", "3 for VERTEX_POINT, which has 2"},
+        {"#2=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.,$));", "3 for SI_UNIT, which has 2"},
+        {"#2=(LENGTH_UNIT($)NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));", "1 for LENGTH_UNIT, which has 0"},
+        {"#2=(LENGTH_UNIT()NAMED_UNIT()SI_UNIT(.MILLI.,.METRE.));", "0 for NAMED_UNIT, which has 1"},
+        // Commas and parentheses inside strings, lists and typed values are no parameters of the record.
+        {"#2=VERTEX_POINT('a,(b)\\',#1);", ""},
+        {"#2=MEASURE_REPRESENTATION_ITEM('',LENGTH_MEASURE(2.5),#1);", ""},
+        {"#2=CARTESIAN_POINT('',((1.,2.),(3.)));", ""},
+        {"#2=SHAPE_REPRESENTATION('',(),$);", ""},
+        {"#2=ORIENTED_EDGE('',*,*,$,.T.);", ""},
+        {"#2=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNIT_ASSIGNED_CONTEXT((#1))REPRESENTATION_CONTEXT('',''));",
+         ""},
+        // A modifier of unknown type also loses its value, but the record is whole.
+        {"#2=DATUM_REFERENCE_MODIFIER_WITH_VALUE(.NEW.,LENGTH_MEASURE(1.));", ""},
+    };
+    for (const auto& [record, error] : cases) {
+        SCOPED_TRACE(record);
+        const Parsed parsed("#1=CARTESIAN_POINT('',(0.));\n" + record);
+        ASSERT_TRUE(parsed.model);
+        EXPECT_EQ(NumbersOf(*parsed.model), (Numbers{1, 2}));
+        if (error.empty()) {
+            EXPECT_TRUE(parsed.info->ImportErrors().empty());
+            continue;
+        }
+        ASSERT_EQ(parsed.info->ImportErrors().size(), 1u);
+        EXPECT_EQ(parsed.info->ImportErrors()[0].details, "#2: Wrong number of parameters: " + error);
+        EXPECT_EQ(parsed.info->ImportErrors()[0].location, "test.stp, line 5");
+    }
+
+    // The member that the gap shifted is null, as it would be without the report.
+    const auto shape = Entity<STEPSchema_ProductDefinitionShape>(
+        Parsed("#1=PRODUCT_DEFINITION('','',$,$);#2=PRODUCT_DEFINITION_SHAPE('','','',#1);").model, 2);
+    EXPECT_FALSE(shape->definition.Entity());
+}
+
 TEST(Parser, DamageStaysInItsRecord)
 {
     const struct
@@ -246,6 +300,24 @@ TEST(Parser, RefusesWhatIsNoWholeFile)
     EXPECT_EQ(reason("solid cube\nendsolid"), "test.stp is not a STEP file");
     for (std::size_t size = whole.find(';'); size < whole.rfind(';'); ++size)
         EXPECT_EQ(reason(whole.substr(0, size)), "test.stp is cut off") << size;
+}
+
+TEST(Parser, TakesTheKeywordsAroundTheDataInAnyCase)
+{
+    const std::string lower = "iso-10303-21;\nheader;file_name('','');endsec;\ndata;\n#1=DIRECTION('d',(1.));\n"
+                              "endsec;\nend-iso-10303-21;\n";
+    for (const std::string& text : {lower, Part21File("#1=DIRECTION('d',(1.));").replace(0, 12, "Iso-10303-21")}) {
+        SCOPED_TRACE(text);
+        const auto info = std::make_shared<Base_RWInfo>();
+        const auto model = ParseFile(text, info);
+        ASSERT_TRUE(model);
+        EXPECT_EQ(NumbersOf(*model), Numbers{1});
+        EXPECT_TRUE(info->ImportErrors().empty());
+
+        const auto cut = std::make_shared<Base_RWInfo>();
+        EXPECT_FALSE(ParseFile(text.substr(0, text.rfind("-10303")), cut));
+        EXPECT_EQ(cut->FailureReason(), "test.stp is cut off");
+    }
 }
 
 TEST(Parser, ReadsALongCycleInParallelAndFreesIt)

@@ -353,6 +353,124 @@ TEST(CurveBoundedSurfaces, AreTrimmedByPCurves)
     EXPECT_NEAR(Area(face) / (kInch * kInch), 8 - M_PI / 4, 1e-3);
 }
 
+//! A half disc: a piece of a 2D line and a piece of a 2D circle on a plane, each a trimmed p-curve.
+TEST(CurveBoundedSurfaces, OnAPlaneEndWhereTheirPCurvesEnd)
+{
+    const Conversion file(
+        "#1=CURVE_BOUNDED_SURFACE('',#2,(#3),.F.);#2=PLANE('',#94);#3=OUTER_BOUNDARY_CURVE('',(#4,#5),.F.);"
+        "#4=COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.T.,#6);#5=COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.T.,#7);"
+        "#6=TRIMMED_CURVE('',#8,(#40),(#41),.T.,.CARTESIAN.);#8=PCURVE('',#2,#10);"
+        "#10=DEFINITIONAL_REPRESENTATION('',(#12),$);#12=LINE('',#40,#14);#14=VECTOR('',#15,1.);"
+        "#15=DIRECTION('',(1.,0.));#7=TRIMMED_CURVE('',#9,(#41),(#40),.T.,.CARTESIAN.);#9=PCURVE('',#2,#11);"
+        "#11=DEFINITIONAL_REPRESENTATION('',(#13),$);#13=CIRCLE('',#98,1.);" +
+        Points(40, {"-1.,0.", "1.,0."}));
+    const TopoDS_Shape face = Repaired(file.Shape());
+    EXPECT_EQ(file.Errors(), "");
+    EXPECT_TRUE(BRepCheck_Analyzer(face).IsValid());
+    EXPECT_NEAR(Area(face), M_PI / 2, 1e-6);
+}
+
+//! One failed edge costs no face where the others still bound it: a line that misses its vertices gives way to the
+//! chord between them, and a tiny loop may go. A large loop that cannot be mended still costs the face.
+TEST(Faces, SurviveAnEdgeThatFails)
+{
+    const auto face = [](std::vector<gp_XYZ> hole, bool isLine) {
+        BRepText b;
+        const auto loop = [&](const std::vector<gp_XYZ>& corners, std::size_t bad) {
+            std::string uses;
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                const gp_XYZ& from = corners[i];
+                const gp_XYZ& to = corners[(i + 1) % corners.size()];
+                const std::string far = b.Point(from + gp_XYZ(0, 0, 1e3));
+                const std::string curve =
+                    i != bad
+                        ? "LINE(''," + b.Point(from) + "," + b.Add("VECTOR(''," + b.Direction(to - from) + ",1.)") + ")"
+                    : isLine ? "LINE(''," + far + "," + b.Add("VECTOR(''," + b.Direction(to - from) + ",1.)") + ")"
+                             : "CIRCLE(''," + b.Frame(from + gp_XYZ(0, 0, 1e3), {0, 0, 1}) + ",1.)";
+                uses += (i ? "," : "") + b.Use(b.Edge(from, to, b.Add(curve)), true);
+            }
+            return b.Bound(uses);
+        };
+        const std::string outer = loop({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, hole.empty() ? 2 : 9);
+        const std::string bounds = hole.empty() ? outer : outer + "," + loop(hole, 0);
+        return b.records + "#1=OPEN_SHELL('',(" + b.Face(bounds, "PLANE('',#94)") + "));";
+    };
+    const auto square = [](double x, double size) {
+        return std::vector<gp_XYZ>{{x, x, 0}, {x, x + size, 0}, {x + size, x + size, 0}, {x + size, x, 0}};
+    };
+    const struct
+    {
+        const char* name;
+        std::string records;
+        double area; //!< 0 when the face is lost
+    } cases[] = {
+        {"a line misses its vertices", face({}, true), 100},
+        {"a line misses its vertices in a hole", face(square(3, 4), true), 84},
+        {"a circle misses its vertices in a tiny hole", face(square(5, 0.01), false), 100},
+        {"a circle misses its vertices in a hole", face(square(3, 4), false), 0},
+    };
+    for (const auto& [name, records, area] : cases) {
+        const Conversion file(records);
+        const TopoDS_Shape shape = file.Shape();
+        EXPECT_EQ(file.Errors().find("Face has bad boundaries") == std::string::npos, area > 0) << name;
+        if (area == 0)
+            continue;
+        const TopoDS_Shape repaired = Repaired(shape);
+        EXPECT_TRUE(BRepCheck_Analyzer(repaired).IsValid()) << name;
+        EXPECT_NEAR(Area(repaired), area, 1e-3) << name;
+    }
+}
+
+//! Edges given by p-curves alone on a plane: a square of 2D lines, and a half disc of a line and a circle.
+TEST(Faces, MayBeBoundedByEdgesOfPCurves)
+{
+    // Each edge is given by its start and its 2D curve, and ends where the next one starts.
+    const auto face = [](const std::vector<std::pair<const char*, std::string>>& edges) {
+        BRepText text;
+        const std::string plane = text.Add("PLANE('',#94)");
+        std::string uses;
+        std::vector<std::string> vertices;
+        for (const auto& [start, curve] : edges)
+            vertices.push_back(
+                text.Add("VERTEX_POINT(''," + text.Add("CARTESIAN_POINT('',(" + std::string(start) + "))") + ")"));
+        for (std::size_t i = 0; i < edges.size(); ++i) {
+            const std::string pcurve =
+                text.Add("PCURVE(''," + plane + "," +
+                         text.Add("DEFINITIONAL_REPRESENTATION('',(" + text.Add(edges[i].second) + "),$)") + ")");
+            const std::string edge = text.Add("EDGE_CURVE(''," + vertices[i] + "," + vertices[(i + 1) % edges.size()] +
+                                              "," + pcurve + ",.T.)");
+            uses += (i ? "," : "") + text.Add("ORIENTED_EDGE('',*,*," + edge + ",.T.)");
+        }
+        const std::string bound = text.Add("FACE_OUTER_BOUND(''," + text.Add("EDGE_LOOP('',(" + uses + "))") + ",.T.)");
+        return "#1=ADVANCED_FACE('',(" + bound + ")," + plane + ",.T.);" + text.records;
+    };
+    const struct
+    {
+        std::string records;
+        double area;
+    } cases[] = {
+        {face({{"0.,0.,0.", "LINE('',#97,#80)"},
+               {"2.,0.,0.", "LINE('',#81,#82)"},
+               {"2.,2.,0.", "LINE('',#83,#84)"},
+               {"0.,2.,0.", "LINE('',#85,#86)"}}) +
+             "#80=VECTOR('',#87,1.);#81=CARTESIAN_POINT('',(2.,0.));#82=VECTOR('',#88,1.);"
+             "#83=CARTESIAN_POINT('',(2.,2.));#84=VECTOR('',#89,1.);#85=CARTESIAN_POINT('',(0.,2.));"
+             "#86=VECTOR('',#79,1.);#87=DIRECTION('',(1.,0.));#88=DIRECTION('',(0.,1.));#89=DIRECTION('',(-1.,0.));"
+             "#79=DIRECTION('',(0.,-1.));",
+         4.0},
+        {face({{"-1.,0.,0.", "LINE('',#81,#80)"}, {"1.,0.,0.", "CIRCLE('',#98,1.)"}}) +
+             "#80=VECTOR('',#87,1.);#81=CARTESIAN_POINT('',(-1.,0.));#87=DIRECTION('',(1.,0.));",
+         M_PI / 2},
+    };
+    for (const auto& [records, area] : cases) {
+        const Conversion file(records);
+        const TopoDS_Shape repaired = Repaired(file.Shape());
+        EXPECT_EQ(file.Errors(), "") << records;
+        EXPECT_TRUE(BRepCheck_Analyzer(repaired).IsValid()) << records;
+        EXPECT_NEAR(Area(repaired), area, 1e-6) << records;
+    }
+}
+
 TEST(CurveBoundedSurfaces, MayLeaveTheirOuterBoundToTheSurface)
 {
     const Conversion file("#1=CURVE_BOUNDED_SURFACE('',#2,(#4),.T.);#3=PLANE('',#94);"

@@ -5,7 +5,15 @@
 #include <Support/ProductFile.hpp>
 
 #include <BRepCheck_Analyzer.hxx>
+#include <BRep_Tool.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +210,79 @@ TEST(Colors, PassFromAStyledAssemblyToItsInstances)
     const auto instance = model.Roots().at(0).As<ModelData_Assembly>().Instances().at(0);
     EXPECT_EQ(Text(instance.Appearance()), "green");
     EXPECT_EQ(Text(instance.Reference().As<ModelData_Assembly>().Instances().at(0).Appearance()), "none");
+}
+
+TEST(Colors, OfARepresentationGoToItsBodiesBelowTheirOwn)
+{
+    for (const bool ownStyle : {false, true}) {
+        ProductFile file;
+        const Strings solids{file.Solid(1), file.Solid(2)};
+        const auto bodies = file.Representation(solids, kBRep);
+        file.Relate(file.AddProduct("part").representation, bodies);
+        file.Paint(bodies, file.Style("1.,0.,0."));
+        if (ownStyle)
+            file.Paint(solids[0], file.Style("0.,1.,0."));
+
+        const auto model = Import(file);
+        const auto brep = BRep(model);
+        const Strings found{Text(model.Roots()[0].Appearance()), Text(brep.Appearance(brep.Get().Element(0))),
+                            Text(brep.Appearance(brep.Get().Element(1)))};
+        EXPECT_EQ(found, ownStyle ? (Strings{"none", "green", "red"}) : (Strings{"red", "none", "none"}));
+    }
+}
+
+TEST(Colors, OfTheCurvesAndPointsOfASetGoToTheirEdgesAndVertices)
+{
+    ProductFile file;
+    const auto segment = [&](const std::string& y) {
+        const auto direction = file.Add("DIRECTION('',(1.,0.,0.))");
+        const auto line = file.Add("LINE(''," + file.Add("CARTESIAN_POINT('',(0.," + y + ",0.))") + "," +
+                                   file.Add("VECTOR(''," + direction + ",1.)") + ")");
+        return file.Add("TRIMMED_CURVE(''," + line + ",(PARAMETER_VALUE(0.)),(PARAMETER_VALUE(5.)),.T.,.PARAMETER.)");
+    };
+    const Strings members{segment("0."), segment("10."), file.Add("CARTESIAN_POINT('',(0.,20.,0.))")};
+    file.AddProduct("part",
+                    {file.Add("GEOMETRIC_CURVE_SET('',(" + members[0] + "," + members[1] + "," + members[2] + "))")});
+    file.Paint(members[0], file.Style("1.,0.,0."));
+    file.Paint(members[2], file.Style("0.,1.,0."));
+
+    for (const bool repair : {false, true}) {
+        STEP_Reader reader;
+        reader.Parameters().Repair() = repair;
+        const auto brep = BRep(Import(file, reader));
+        Strings found;
+        const TopoDS_Shape all = brep.Get().ToOCC();
+        for (const auto kind : {TopAbs_EDGE, TopAbs_VERTEX}) {
+            for (TopExp_Explorer shape(all, kind, kind == TopAbs_VERTEX ? TopAbs_EDGE : TopAbs_SHAPE); shape.More();
+                 shape.Next()) {
+                const TopoDS_Vertex start = kind == TopAbs_VERTEX ? TopoDS::Vertex(shape.Current())
+                                                                  : TopExp::FirstVertex(TopoDS::Edge(shape.Current()));
+                found.push_back(std::to_string(std::lround(BRep_Tool::Pnt(start).Y())) + " " +
+                                Text(brep.Appearance(shape.Current())));
+            }
+        }
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, (Strings{"0 red", "10 none", "20 green"})) << repair;
+    }
+}
+
+TEST(Colors, OfAVertexMayBeGivenToItsPoint)
+{
+    ProductFile file;
+    const auto cube = file.AddCube(1);
+    file.AddProduct("part", {cube.solid});
+    file.Paint(cube.points[7], file.Style("1.,0.,0."));
+
+    const auto brep = BRep(Import(file));
+    TopTools_IndexedMapOfShape vertices;
+    TopExp::MapShapes(brep.Get().Element(0), TopAbs_VERTEX, vertices);
+    Strings coloured;
+    for (int i = 1; i <= vertices.Extent(); ++i) {
+        const gp_Pnt point = BRep_Tool::Pnt(TopoDS::Vertex(vertices(i)));
+        if (const auto colour = Text(brep.Appearance(vertices(i))); colour != "none")
+            coloured.push_back(std::to_string(std::lround(point.X() + point.Y() + point.Z())) + " " + colour);
+    }
+    EXPECT_EQ(coloured, (Strings{"3 red"}));
 }
 
 TEST(SubshapeAttributes, FollowTheMask)

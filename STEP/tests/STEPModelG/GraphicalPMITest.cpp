@@ -175,7 +175,9 @@ TEST(GraphicalPMI, SavedViewsShowConvertedAnnotations)
         {"@camera,@a,@callout", {"view: c"}},
         {"@camera,@blind,@other,@second", {"view: b c", "second: b c"}},
         {"@camera,@c,@mappedView,@mappedAll", {"view: c a b"}},
-        {"@camera,@mappedAll", {}},
+        {"@camera,@mappedAll", {"view: a b c"}},
+        // The standard views of many systems show no annotation at all.
+        {"@camera", {"view:"}},
     };
     for (const auto& [items, expected] : cases)
         EXPECT_EQ(Views(PMIFile(records + "@view=DRAUGHTING_MODEL('',(" + items + "),@context);").Read()), expected);
@@ -189,6 +191,24 @@ TEST(GraphicalPMI, CameraLooksStraightAtItsWindow)
     const ModelData_PMICamera camera = ToVector(ModelData_PMITable::SavedViewIterator(table)).at(0).Camera();
     EXPECT_TRUE(IsAt(camera.Location(), 10, 20, 30));
     EXPECT_TRUE(IsAt(camera.TargetPoint(), 0, 20, 30));
+    EXPECT_TRUE(IsAt(camera.UpDirection().XYZ(), 0, 0, 1));
+}
+
+TEST(GraphicalPMI, CameraIsPlacedByItsViewReferenceSystem)
+{
+    // The system sits at (10, 0, 0) and looks along -X with +Z up; the eye and the window are given in its coordinates.
+    const PMIFile file(kViews + R"(
+        @eye=CARTESIAN_POINT('',(1.,2.,0.)); @corner=CARTESIAN_POINT('',(-1.,-1.,4.)); @z=DIRECTION('',(0.,0.,1.));
+        @windowFrame=AXIS2_PLACEMENT_3D('',@corner,@z,@x); @square=PLANAR_BOX('',2.,2.,@windowFrame);
+        @seen=VIEW_VOLUME(.PARALLEL.,@eye,4.,0.,.F.,0.,.F.,.F.,@square);
+        @at=CARTESIAN_POINT('',(10.,0.,0.)); @back=DIRECTION('',(-1.,0.,0.)); @left=DIRECTION('',(0.,-1.,0.));
+        @system=AXIS2_PLACEMENT_3D('',@at,@back,@left); @placed=CAMERA_MODEL_D3('placed',@system,@seen);
+        DRAUGHTING_MODEL('',(@plane),@context); DRAUGHTING_MODEL('',(@a,@placed),@context);)",
+                       10.0);
+    const ModelData_PMITable table = file.Read().PMI();
+    const ModelData_PMICamera camera = ToVector(ModelData_PMITable::SavedViewIterator(table)).at(0).Camera();
+    EXPECT_TRUE(IsAt(camera.Location(), 100, -10, 20));
+    EXPECT_TRUE(IsAt(camera.TargetPoint(), 60, -10, 20));
     EXPECT_TRUE(IsAt(camera.UpDirection().XYZ(), 0, 0, 1));
 }
 

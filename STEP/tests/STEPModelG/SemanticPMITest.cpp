@@ -209,13 +209,19 @@ TEST(SemanticPMI, MeaningJoinsTheAnnotationThatPresentsIt)
         {feature + flatness + Presents("@one", "@f") + Presents("@one", "@t") + Presents("@two", "@f") +
              Usage("@f", "@face0"),
          {"one: flatness ? mm", "two: datum A"}},
+        {feature + Presents("@two", "@A"), {"one", "two: datum A"}},
         {R"(@f=(COMPOSITE_SHAPE_ASPECT()DATUM_FEATURE()SHAPE_ASPECT('',$,@shape,.T.));
             SHAPE_ASPECT_RELATIONSHIP('',$,@f,@A);)" +
              Presents("@two", "@f"),
          {"one", "two: datum A"}},
+        // A property does not take the place of a meaning, but an annotation that presents one, such as the text of
+        // a note, names a datum feature as geometry only.
         {"@p=PROPERTY_DEFINITION('',$,@shape);" + Presents("@one", "@p") + Presents("@two", "@p") + kDiameter +
              Values("") + feature + Presents("@one", "@d") + Presents("@two", "@f") + Usage("@f", "@face0"),
-         {"one: diameter", "two: datum A"}},
+         {"one: diameter", "two", "datum A"}},
+        // The subtype of AP242 that also names a placeholder of the presentation.
+        {kDiameter + Values("") + "DRAUGHTING_MODEL_ITEM_ASSOCIATION_WITH_PLACEHOLDER('',$,@d,@model,@two,@one);",
+         {"one", "two: diameter"}},
         // One entity with two meanings loses neither.
         {"@d=DIMENSIONAL_SIZE_WITH_DATUM_FEATURE('',$,@shape,.T.,@d,'diameter');SHAPE_ASPECT_RELATIONSHIP('',$,@d,@A)"
          ";" +
@@ -239,6 +245,11 @@ TEST(SemanticPMI, FacesAreLinkedThroughShapeAspects)
         {"FLATNESS_TOLERANCE('',$,$,@a);" + Presents("@two", "@b"),
          {"face 0 flatness ? mm", "face 0 two", "face 1 two"}},
         {"@group=ALL_AROUND_SHAPE_ASPECT('',$,@shape,.T.);" + onGroup, {"face 0 one"}},
+        // A note whose text names a datum feature marks the feature's face; the datum stays with its own symbol.
+        {"@A=DATUM('',$,@shape,.F.,'A'); @f=DATUM_FEATURE('',$,@shape,.T.); SHAPE_ASPECT_RELATIONSHIP('',$,@f,@A);"
+         "@text=PROPERTY_DEFINITION('semantic text','',@f);" +
+             Presents("@one", "@text") + Presents("@one", "@f") + Presents("@two", "@f") + Usage("@f", "@face2"),
+         {"face 2 one", "face 2 two: datum A"}},
         {"@group=BETWEEN_SHAPE_ASPECT('',$,@shape,.T.);" + onGroup, {}},
         {"@group=(COMPOSITE_SHAPE_ASPECT()DATUM_FEATURE()SHAPE_ASPECT('',$,@shape,.T.));" + onGroup, {"face 0 one"}},
         {R"(@group=COMPOSITE_SHAPE_ASPECT('',$,@shape,.T.); @inner=COMPOSITE_SHAPE_ASPECT('',$,@shape,.T.);

@@ -416,6 +416,42 @@ TEST(PMIExport, SavedViewsSurviveWithAnyCamera)
     EXPECT_EQ(read.NumberOfPMIData(), 2u);
 }
 
+TEST(PMIExport, CameraIsWrittenInItsViewReferenceSystem)
+{
+    ModelData_PMITable table = TableOf({Data("shown", {})});
+    table.AddView(ModelData_PMISavedView({{110, 20, 30}, {10, 20, 30}, {0, 0, 1}}, "side"));
+    table.AddView(ModelData_PMISavedView({{0, 0, 50}, {0, 0, 0}, {0, 1, 0}}, "empty"));
+
+    const auto directions = [](const STEPSchema_Axis2Placement3d& placement) {
+        std::string text;
+        for (const auto& direction : {placement.axis, placement.ref_direction})
+            text += direction && *direction ? Point((*direction)->direction_ratios) + "; " : "none; ";
+        return text;
+    };
+    const Written written(ModelOf({PartWith(table)}), InUnit(Base_LengthUnit::Centimeters));
+    const auto camera = written.All<STEPSchema_CameraModelD3>().at(0);
+    const auto& system = *camera->view_reference_system;
+    EXPECT_EQ(Point(system.location->coordinates), "1 2 3");
+    EXPECT_EQ(directions(system), "1 0 0; 0 1 0; ");
+
+    // The eye on the z axis of the system, the window in its xy plane.
+    const auto& volume = *camera->perspective_of_volume;
+    EXPECT_EQ(Point(volume.projection_point->coordinates), "0 0 10");
+    EXPECT_EQ(volume.view_plane_distance, 0.0);
+    const auto* window = STEPSchema_As<STEPSchema_Axis2Placement3d>(volume.view_window->placement);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(Point(window->location->coordinates), "0 0 0");
+    EXPECT_EQ(directions(*window), "0 0 1; 1 0 0; ");
+
+    // A view that shows nothing is kept.
+    Texts views;
+    const ModelData_PMITable read = written.ReadPart().PMI();
+    for (const ModelData_PMISavedView& view : ModelData_PMITable::SavedViewIterator(read))
+        views.push_back(std::string(view.Name().ToUTF8()) + ": " + Numbers(view.Camera().Location().XYZ()) + " to " +
+                        Numbers(view.Camera().TargetPoint().XYZ()));
+    EXPECT_EQ(views, (Texts{"side: 110 20 30 to 10 20 30", "empty: 0 0 50 to 0 0 0"}));
+}
+
 TEST(PMIExport, EveryLinkNamesAModelThatHoldsItsAnnotation)
 {
     const std::vector<ModelData_PMIData> list = {Data("shown", {}), Data("in no view", {}),

@@ -7,6 +7,10 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <gtest/gtest.h>
 
@@ -106,6 +110,26 @@ TEST(PartExport, ColoursSurvive)
     EXPECT_EQ(Colour(read.Appearance()), "1 0 0 1");
     for (const auto& [centre, face] : FacesByCentre(read))
         EXPECT_EQ(Colour(read.BRepRepresentation().Appearance(face)), centre == "0 5 5" ? "0.25 0.5 0.75 0.5" : "none");
+}
+
+TEST(PartExport, AVertexColourSurvives)
+{
+    ModelData_Part part = Cube("Pin");
+    const TopoDS_Vertex corner =
+        TopExp::FirstVertex(TopoDS::Edge(TopExp_Explorer(Face(part, 0), TopAbs_EDGE).Current()));
+    // A point style has no transparency.
+    part.BRepRepresentation().SetAppearance(corner, ModelData_Appearance(ModelData_Color(0.25f, 0.5f, 0.75f)));
+
+    const Written written(ModelOf({part}));
+    const ModelData_BRepRepresentation read = written.ReadPart().BRepRepresentation();
+    TopTools_IndexedMapOfShape vertices;
+    TopExp::MapShapes(read.Get().Element(0), TopAbs_VERTEX, vertices);
+    Texts coloured;
+    for (int i = 1; i <= vertices.Extent(); ++i) {
+        if (const auto colour = Colour(read.Appearance(vertices(i))); colour != "none")
+            coloured.push_back(Numbers(BRep_Tool::Pnt(TopoDS::Vertex(vertices(i))).XYZ()) + " " + colour);
+    }
+    EXPECT_EQ(coloured, (Texts{Numbers(BRep_Tool::Pnt(corner).XYZ()) + " 0.25 0.5 0.75 1"}));
 }
 
 TEST(PartExport, LayersKeepTheirMembersEvenUnderOneName)

@@ -1,5 +1,6 @@
 #include "SampleParts.hpp"
 
+#include <ModelData/ModelData_PropertyTable.hpp>
 #include <STEPBase/STEPBase_FileNames.hpp>
 #include <STEPModelWG/STEPModelWG_Contexts.hpp>
 
@@ -8,6 +9,8 @@
 #include <GProp_GProps.hxx>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
 #include <numbers>
 #include <sstream>
 
@@ -182,6 +185,69 @@ TEST(ProductStructure, AMirrorOrAScaleIsReported)
     EXPECT_EQ(reported, (Texts{"mirrored", "scaled"}));
 }
 
+TEST(ProductStructure, WhatAnInstanceCannotCarryIsReported)
+{
+    const ModelData_Layer layer("Top");
+    ModelData_PropertyTable properties;
+    properties.Add("mass", 2.5);
+
+    const ModelData_Part pin = Cube("Pin");
+    ModelData_Assembly assembly("Kit");
+    ModelData_Instance painted = assembly.AddInstance(pin, "painted");
+    painted.SetAppearance(ModelData_Appearance(ModelData_Color(1, 0, 0)));
+    painted.AddToLayer(layer);
+    painted.AddProperties(properties);
+    assembly.AddInstance(pin, "layered").AddToLayer(layer);
+    assembly.AddInstance(pin).AddProperties(properties);
+    assembly.AddInstance(pin, "plain");
+
+    Texts reported;
+    for (const Base_ExportError& error : Written(ModelOf({assembly})).writer.Info().ExportErrors())
+        reported.push_back(std::string(error.context.ToUTF8()) + ": " + error.description.ToUTF8().Data());
+    EXPECT_EQ(reported, (Texts{"painted: The colour, layers and properties of an instance cannot be written",
+                               "layered: The layers of an instance cannot be written",
+                               "Pin: The properties of an instance cannot be written"}));
+}
+
+TEST(ProductStructure, NumbersThatAreNotFiniteAreLeftOutAndReported)
+{
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    ModelData_PropertyTable properties;
+    properties.Add(ModelData_PropertyTable::VolumePropertyName(), kInfinity);
+    properties.Add(ModelData_PropertyTable::CentroidPropertyName(), ModelData_Point(0, kNaN, 0));
+    properties.Add("grip", ModelData_Point(-kInfinity, 0, 0));
+    properties.Add("ratio", static_cast<float>(kNaN));
+    properties.Add("room", ModelData_Box({0, 0, 0}, {1, 1, kInfinity}));
+    properties.Add("mass", 2.5);
+    ModelData_Part pin = Cube("Pin");
+    pin.AddProperties(properties);
+    ModelData_Assembly assembly("Kit");
+    assembly.AddInstance(pin, Translation(kNaN), "lost");
+    assembly.AddInstance(pin, Translation(0, 20), "kept");
+
+    for (const auto mode : kModes) {
+        SCOPED_TRACE(mode);
+        const Written written(ModelOf({assembly}), InMode(mode));
+        Texts reported;
+        for (const Base_ExportError& error : written.writer.Info().ExportErrors())
+            reported.push_back(std::string(error.context.ToUTF8()) + ": " + error.description.ToUTF8().Data());
+        std::sort(reported.begin(), reported.end());
+        EXPECT_EQ(reported, (Texts{"Pin: The property Validation.Centroid holds NaN and is left out",
+                                   "Pin: The property Validation.Volume holds infinity and is left out",
+                                   "Pin: The property grip holds -infinity and is left out",
+                                   "Pin: The property ratio holds NaN and is left out",
+                                   "Pin: The property room holds infinity and is left out",
+                                   "lost: The placement of an instance holds NaN and is left out"}));
+
+        const ModelData_Model read = written.Read();
+        EXPECT_EQ(Occurrences(read), (Texts{"Kit/lost:Pin 1000 at 5 5 5", "Kit/kept:Pin 1000 at 5 25 5"}));
+        const auto& kept = read.Roots().at(0).As<ModelData_Assembly>().Instances().at(0).Reference().Properties();
+        ASSERT_EQ(kept.Entries().size(), 1u);
+        EXPECT_EQ(kept.Entries()[0].name, "mass");
+    }
+}
+
 TEST(ProductStructure, NestingHasNoLimit)
 {
     constexpr std::size_t kDepth = 20000;
@@ -230,7 +296,7 @@ TEST(ExternalFiles, EveryFileGetsItsOwnNameAndTheReferencesFollow)
     root.AddInstance(AssemblyOf("", {Cube("inner", ++size)}), "inner");
 
     Written written(ModelOf({root}), InMode(Parameters::ExternalPartsAndAssemblies));
-    EXPECT_EQ(written.folder.Files(), (Texts{".._up.stp", "OUT_2.stp", "X.stp", "X_2_2.stp", "by instance.stp",
+    EXPECT_EQ(written.folder.Files(), (Texts{"OUT_2.stp", "X.stp", "X_2_2.stp", "_.._up.stp", "by instance.stp",
                                              "inner.stp", "inner_2.stp", "out.stp", "unnamed_part.stp", "x_2.stp"}));
     EXPECT_EQ(Occurrences(written.Read()), Occurrences(Written(ModelOf({root})).Read()));
 
@@ -250,6 +316,8 @@ TEST(ExternalFiles, NamesAreSafe)
         {"a\\b:c?", "a_b_c_.stp"},
         {std::string("cut\0off\n", 8), "cut_off_.stp"},
         {"..", "_...stp"},
+        {"../../evil", "_.._.._evil.stp"},
+        {".hidden", "_.hidden.stp"},
         {"nul.txt", "_nul.txt.stp"},
         {"COM1", "_COM1.stp"},
         {"Ärger Ж", "Ärger Ж.stp"},
@@ -263,6 +331,18 @@ TEST(ExternalFiles, NamesAreSafe)
     EXPECT_EQ(names.Make(longest + longest), longest + ".stp");
     EXPECT_EQ(names.Make(longest + "more"), longest + "_2.stp");
 }
+
+// Where a backslash separates folders, it cannot be part of a file's name.
+#ifndef _WIN32
+TEST(ExternalFiles, TheFilesLieWhereTheReferencesPoint)
+{
+    const Written written(ModelOf({AssemblyOf("Kit", {Cube("Bolt")})}), InMode(Parameters::ExternalParts),
+                          "a\\root.stp");
+    EXPECT_EQ(written.folder.Files(), (Texts{"Bolt.stp", "a\\root.stp"}));
+    EXPECT_EQ(written.Count("=DOCUMENT_FILE('Bolt.stp',"), 1u);
+    EXPECT_EQ(Occurrences(written.Read()), (Texts{"Kit/i:Bolt 1000 at 5 5 5"}));
+}
+#endif
 
 TEST(Writer, StopsAtTheFirstFileThatFails)
 {
@@ -290,9 +370,12 @@ TEST(Writer, KeepsTheLastTransferThatSucceeded)
     EXPECT_FALSE(writer.Transfer(ModelOf({Cube("Cancelled")})));
     EXPECT_FALSE(writer.WriteFile(stream));
 
+    EXPECT_EQ(writer.Info().FailureReason(), "Cancelled");
+
     writer.ProgressStatus().SetObserver({});
     writer.ProgressStatus().Resume();
     ASSERT_TRUE(writer.WriteFile(stream));
+    EXPECT_EQ(writer.Info().FailureReason(), "");
     EXPECT_NE(stream.str().find("PRODUCT('Kept','Kept',$,"), std::string::npos);
 
     stream.setstate(std::ios::failbit);

@@ -1,5 +1,9 @@
 #include "SampleShapes.hpp"
 
+#include <BaseGGeom/BaseGGeom_Curve.hpp>
+#include <BaseGGeom/BaseGGeom_PCurve.hpp>
+#include <STEPG/STEPG_GeneratorBuilder.hpp>
+#include <STEPG/STEPG_Helper.hpp>
 #include <Support/SampleCurves.hpp>
 
 #include <BRepAlgoAPI_Common.hxx>
@@ -21,9 +25,11 @@
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRep_Builder.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomConvert.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_BezierSurface.hxx>
+#include <Geom_BoundedCurve.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Ellipse.hxx>
 #include <Geom_Hyperbola.hxx>
@@ -33,6 +39,8 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Solid.hxx>
+
+#include <gtest/gtest.h>
 
 namespace orvek::test {
 namespace {
@@ -192,6 +200,44 @@ TopoDS_Shape MakeSampleSolid(std::string_view name)
         if (solid.name == name)
             return solid.make();
     throw std::out_of_range(std::string(name));
+}
+
+//! Each p-curve lies on the 3D curve and runs the same way.
+void ExpectSoundPCurves(const Written& file, double unit, bool closed)
+{
+    using namespace internal;
+    STEPG_GeneratorBuilder builder;
+    builder.parameters = std::make_shared<STEP_ReaderParametersImpl>();
+    builder.lengthCoefficient = unit;
+    const auto generator = builder.Build();
+
+    for (const auto& edge : file.All<STEPSchema_EdgeCurve>()) {
+        const auto* holder = STEPSchema_As<STEPSchema_SurfaceCurve>(edge->edge_geometry);
+        ASSERT_TRUE(holder) << edge->Label();
+        const std::size_t uses = holder->associated_geometry.size();
+        ASSERT_TRUE(uses == 2 || (!closed && uses == 1)) << edge->Label();
+        const auto curve = STEPG_Helper::PasteEntity<BaseGGeom_Curve>(*generator, holder->curve_3d)->Curve();
+
+        for (const auto& select : holder->associated_geometry) {
+            const auto pcurve = STEPG_Helper::PasteEntity<BaseGGeom_PCurve>(*generator, select.Entity());
+            ASSERT_TRUE(pcurve) << select.Entity()->Label();
+            const auto& flat = *pcurve->Curve();
+            const auto pointAt = [&](double t) {
+                return pcurve->Surface()->Value(flat.Value(t).X(), flat.Value(t).Y());
+            };
+
+            // An unbounded p-curve shares its parameter with the 3D curve only up to a scale and a shift.
+            const bool isBounded = !Precision::IsInfinite(flat.FirstParameter());
+            if (!isBounded && curve->IsKind(STANDARD_TYPE(Geom_BoundedCurve)))
+                continue;
+            const double t = isBounded ? (flat.FirstParameter() + flat.LastParameter()) / 2 : 0.1;
+            GeomAPI_ProjectPointOnCurve foot(pointAt(t), curve);
+            ASSERT_GT(foot.NbPoints(), 0) << select.Entity()->Label();
+            EXPECT_LT(foot.LowerDistance(), 1e-3) << select.Entity()->Label();
+            EXPECT_GT(gp_Vec(pointAt(t), pointAt(t + 1e-4)) * curve->DN(foot.LowerDistanceParameter(), 1), 0)
+                << select.Entity()->Label();
+        }
+    }
 }
 
 Written WriteShape(const TopoDS_Shape& shape, const Written::Options& options)

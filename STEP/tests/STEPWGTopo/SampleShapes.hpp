@@ -25,4 +25,8 @@ TopoDS_Shape MakeSampleSolid(std::string_view name);
 //! A file of one part with this shape.
 Written WriteShape(const TopoDS_Shape& shape, const Written::Options& options = {});
 
+//! Every edge of the file carries its p-curves, on each of the two faces of a closed shape, or on one or two faces
+//! otherwise, and each of them lies on the 3D curve in the file's `unit` and runs the same way.
+void ExpectSoundPCurves(const Written& file, double unit, bool closed = true);
+
 } // namespace orvek::test

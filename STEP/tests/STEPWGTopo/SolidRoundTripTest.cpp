@@ -1,10 +1,5 @@
 #include "SampleShapes.hpp"
 
-#include <BaseGGeom/BaseGGeom_Curve.hpp>
-#include <BaseGGeom/BaseGGeom_PCurve.hpp>
-#include <STEPG/STEPG_GeneratorBuilder.hpp>
-#include <STEPG/STEPG_Helper.hpp>
-
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -13,8 +8,6 @@
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepTools.hxx>
 #include <GProp_GProps.hxx>
-#include <GeomAPI_ProjectPointOnCurve.hxx>
-#include <Geom_BoundedCurve.hxx>
 
 #include <gtest/gtest.h>
 
@@ -67,41 +60,6 @@ void ExpectSoundTopology(const Written& file)
     }
     for (const auto& [edge, sum] : balance)
         EXPECT_EQ(sum, 0) << edge->Label() << " is not used once in each direction";
-}
-
-//! Each p-curve lies on the 3D curve and runs the same way.
-void ExpectSoundPCurves(const Written& file, double unit)
-{
-    STEPG_GeneratorBuilder builder;
-    builder.parameters = std::make_shared<STEP_ReaderParametersImpl>();
-    builder.lengthCoefficient = unit;
-    const auto generator = builder.Build();
-
-    for (const auto& edge : file.All<STEPSchema_EdgeCurve>()) {
-        const auto* holder = STEPSchema_As<STEPSchema_SurfaceCurve>(edge->edge_geometry);
-        ASSERT_TRUE(holder && holder->associated_geometry.size() == 2) << edge->Label();
-        const auto curve = STEPG_Helper::PasteEntity<BaseGGeom_Curve>(*generator, holder->curve_3d)->Curve();
-
-        for (const auto& select : holder->associated_geometry) {
-            const auto pcurve = STEPG_Helper::PasteEntity<BaseGGeom_PCurve>(*generator, select.Entity());
-            ASSERT_TRUE(pcurve) << select.Entity()->Label();
-            const auto& flat = *pcurve->Curve();
-            const auto pointAt = [&](double t) {
-                return pcurve->Surface()->Value(flat.Value(t).X(), flat.Value(t).Y());
-            };
-
-            // An unbounded p-curve shares its parameter with the 3D curve only up to a scale and a shift.
-            const bool isBounded = !Precision::IsInfinite(flat.FirstParameter());
-            if (!isBounded && curve->IsKind(STANDARD_TYPE(Geom_BoundedCurve)))
-                continue;
-            const double t = isBounded ? (flat.FirstParameter() + flat.LastParameter()) / 2 : 0.1;
-            GeomAPI_ProjectPointOnCurve foot(pointAt(t), curve);
-            ASSERT_GT(foot.NbPoints(), 0) << select.Entity()->Label();
-            EXPECT_LT(foot.LowerDistance(), 1e-3) << select.Entity()->Label();
-            EXPECT_GT(gp_Vec(pointAt(t), pointAt(t + 1e-4)) * curve->DN(foot.LowerDistanceParameter(), 1), 0)
-                << select.Entity()->Label();
-        }
-    }
 }
 
 void ExpectSameSolid(const Written& file, const TopoDS_Shape& original, bool byMesh = false)

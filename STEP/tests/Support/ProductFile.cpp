@@ -67,6 +67,8 @@ public:
                           ",.T.)");
     }
 
+    const std::vector<Ref>& Points() const { return myPoints; }
+
 private:
     static gp_XYZ Corner(int corner) { return gp_XYZ(corner & 1, corner >> 1 & 1, corner >> 2); }
 
@@ -194,6 +196,7 @@ ProductFile::Cube ProductFile::AddCube(double size, const std::string& name)
         cube.faces.push_back(writer.Face(corners, "face " + std::to_string(cube.faces.size())));
     cube.shell = Add("CLOSED_SHELL(''," + List(cube.faces) + ")");
     cube.solid = Add("MANIFOLD_SOLID_BREP('" + name + "'," + cube.shell + ")");
+    cube.points = writer.Points();
     return cube;
 }
 

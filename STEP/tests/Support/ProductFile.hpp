@@ -27,6 +27,8 @@ public:
         Ref solid;
         Ref shell;
         std::vector<Ref> faces;
+        //! The CARTESIAN_POINTs of the corners; the bits of an index are X, Y and Z.
+        std::vector<Ref> points;
     };
 
     ProductFile();

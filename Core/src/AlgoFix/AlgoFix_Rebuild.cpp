@@ -1,0 +1,305 @@
+#include <AlgoFix/AlgoFix_Rebuild.hpp>
+
+#include <AlgoFix/AlgoFix_Limits.hpp>
+#include <AlgoFix/AlgoFix_Validity.hpp>
+
+#include <BRep_Builder.hxx>
+#include <BRep_GCurve.hxx>
+#include <BRep_TEdge.hxx>
+#include <BRep_TFace.hxx>
+#include <BRep_TVertex.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box2d.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <ShapeExtend_WireData.hxx>
+#include <ShapeFix_Face.hxx>
+#include <ShapeFix_Wire.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_MapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Vertex.hxx>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace orvek::internal {
+namespace {
+
+using namespace AlgoFix_Topology;
+
+//! Healing may widen tolerances this far beyond the file's precision, and never below the floor.
+constexpr double kToleranceGrowth = 10.0;
+constexpr double kToleranceFloor = 1e-3;
+
+BRep_TEdge& Data(const TopoDS_Shape& edge)
+{
+    return static_cast<BRep_TEdge&>(*edge.TShape());
+}
+
+//! What healing may change in an edge that neighbours share, so that a failed attempt leaves no trace.
+class EdgeState
+{
+public:
+    explicit EdgeState(const TopoDS_Shape& edge) : myEdge(edge), myCurves(Data(edge).Curves())
+    {
+        const BRep_TEdge& data = Data(edge);
+        mySameParameter = data.SameParameter();
+        mySameRange = data.SameRange();
+        for (const Handle(BRep_CurveRepresentation) & curve : myCurves) {
+            const auto* withRange = dynamic_cast<const BRep_GCurve*>(curve.get());
+            myRanges.emplace_back(withRange ? withRange->First() : 0.0, withRange ? withRange->Last() : 0.0);
+        }
+    }
+
+    void Restore() const
+    {
+        BRep_TEdge& data = Data(myEdge);
+        data.ChangeCurves() = myCurves;
+        data.SameParameter(mySameParameter);
+        data.SameRange(mySameRange);
+        std::size_t i = 0;
+        for (const Handle(BRep_CurveRepresentation) & curve : myCurves) {
+            if (auto* withRange = dynamic_cast<BRep_GCurve*>(curve.get()))
+                withRange->SetRange(myRanges[i].first, myRanges[i].second);
+            ++i;
+        }
+    }
+
+    //! Passes on what healing did to the edge and its vertices, which other faces share.
+    //! Whether there was anything to pass on.
+    bool Transfer(BRepTools_ReShape& healing, BRepTools_ReShape& changes) const
+    {
+        bool passed = false;
+        const auto pass = [&](const TopoDS_Shape& shape) {
+            const TopoDS_Shape forward = shape.Oriented(TopAbs_FORWARD);
+            const TopoDS_Shape healed = healing.Apply(forward);
+            if (healed == forward)
+                return;
+            changes.Replace(forward, healed);
+            passed = true;
+        };
+        pass(myEdge);
+        for (TopoDS_Iterator vertex(myEdge, false); vertex.More(); vertex.Next())
+            pass(vertex.Value());
+        return passed;
+    }
+
+private:
+    TopoDS_Shape myEdge;
+    BRep_ListOfCurveRepresentation myCurves;
+    std::vector<std::pair<double, double>> myRanges;
+    bool mySameParameter = false;
+    bool mySameRange = false;
+};
+
+//! Drops the p-curves that the edge has on the surface of the face, where the repair got them wrong.
+void ForgetPCurves(const TopoDS_Edge& edge, const Handle(Geom_Surface) & surface, const TopLoc_Location& location)
+{
+    const TopLoc_Location local = location.Predivided(edge.Location());
+    BRep_ListOfCurveRepresentation& curves = Data(edge).ChangeCurves();
+    for (BRep_ListIteratorOfListOfCurveRepresentation curve(curves); curve.More();)
+        curve.Value()->IsCurveOnSurface(surface, local) ? curves.Remove(curve) : curve.Next();
+}
+
+//! The edges whose p-curves on the face end apart from those of the other edges at one of their vertices, by more
+//! than the vertex's tolerance resolves; and those without p-curves.
+TopTools_MapOfShape EdgesThatMeetBadly(const std::vector<AlgoFix_Shapes>& loops, const TopoDS_Face& face)
+{
+    struct End
+    {
+        gp_Pnt2d point;
+        TopoDS_Shape edge;
+    };
+    std::unordered_map<const TopoDS_TShape*, std::vector<End>> ends;
+    TopTools_MapOfShape bad;
+    for (const AlgoFix_Shapes& loop : loops)
+        for (const TopoDS_Shape& edge : loop) {
+            double first = 0.0;
+            double last = 0.0;
+            const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(TopoDS::Edge(edge), face, first, last);
+            TopoDS_Vertex start;
+            TopoDS_Vertex end;
+            TopExp::Vertices(TopoDS::Edge(edge), start, end, true);
+            if (!pcurve || start.IsNull() || end.IsNull()) {
+                bad.Add(edge);
+                continue;
+            }
+            const bool isForward = edge.Orientation() != TopAbs_REVERSED;
+            ends[start.TShape().get()].push_back({pcurve->Value(isForward ? first : last), edge});
+            ends[end.TShape().get()].push_back({pcurve->Value(isForward ? last : first), edge});
+        }
+
+    Bnd_Box2d box;
+    for (const auto& [vertex, atVertex] : ends)
+        for (const End& one : atVertex)
+            box.Add(one.point);
+    double uMin = 0.0;
+    double vMin = 0.0;
+    double uMax = 0.0;
+    double vMax = 0.0;
+    if (!box.IsVoid())
+        box.Get(uMin, vMin, uMax, vMax);
+    const GeomAdaptor_Surface surface(BRep_Tool::Surface(face));
+    const double uResolution = surface.UResolution(AlgoFix_kResolvedLength) / AlgoFix_kResolvedLength;
+    const double vResolution = surface.VResolution(AlgoFix_kResolvedLength) / AlgoFix_kResolvedLength;
+    for (const auto& [vertex, atVertex] : ends) {
+        const double tolerance = 2 * static_cast<const BRep_TVertex*>(vertex)->Tolerance();
+        const double uReach = std::min(uResolution * tolerance, AlgoFix_Limits::kClosedShare * (uMax - uMin));
+        const double vReach = std::min(vResolution * tolerance, AlgoFix_Limits::kClosedShare * (vMax - vMin));
+        for (const End& one : atVertex)
+            for (const End& other : atVertex)
+                if (std::abs(one.point.X() - other.point.X()) > uReach ||
+                    std::abs(one.point.Y() - other.point.Y()) > vReach)
+                    bad.Add(one.edge);
+    }
+    return bad;
+}
+
+//! The face that healing made of the wires, if it is one valid face.
+TopoDS_Face Heal(const TopoDS_Face& bare, double tolerance, const Handle(ShapeBuild_ReShape) & changes)
+{
+    ShapeFix_Face fixer(bare);
+    fixer.SetContext(changes);
+    fixer.SetPrecision(tolerance);
+    fixer.SetMaxTolerance(
+        std::min(AlgoFix_Limits::kLargestTolerance, std::max(kToleranceFloor, kToleranceGrowth * tolerance)));
+    fixer.FixWireTool()->ModifyTopologyMode() = true;
+    // Only one face will do, and one that keeps all of its bounds: what would split the face or drop a part of it
+    // stays off, which also spares much of the time.
+    fixer.FixSplitFaceMode() = 0;
+    fixer.FixLoopWiresMode() = 0;
+    fixer.FixSmallAreaWireMode() = 0;
+    fixer.RemoveSmallAreaFaceMode() = 0;
+    fixer.FixAddNaturalBoundMode() = 0;
+    fixer.Perform();
+    const TopoDS_Shape healed = changes->Apply(fixer.Result());
+    if (healed.IsNull() || healed.ShapeType() != TopAbs_FACE || !AlgoFix_FaceFault(TopoDS::Face(healed)).empty())
+        return {};
+    return TopoDS::Face(healed);
+}
+
+} // namespace
+
+AlgoFix_Rebuilder::AlgoFix_Rebuilder(const BRepTools_ReShape& history, double tolerance)
+    : myHistory(history), myTolerance(tolerance), myChanges(new ShapeBuild_ReShape)
+{
+}
+
+std::vector<AlgoFix_Shapes> AlgoFix_Rebuilder::SourceLoops(const TopoDS_Face& face,
+                                                           const AlgoFix_Shapes& originals) const
+{
+    std::vector<AlgoFix_Shapes> loops;
+    TopTools_MapOfShape taken;
+    const auto take = [&](const TopoDS_Shape& edge) {
+        if (!BRep_Tool::Degenerated(TopoDS::Edge(edge)) && taken.Add(edge))
+            loops.back().push_back(edge);
+    };
+    if (originals.empty()) {
+        for (TopoDS_Iterator wire(face.Oriented(TopAbs_FORWARD)); wire.More(); wire.Next()) {
+            loops.emplace_back();
+            for (TopExp_Explorer edge(wire.Value(), TopAbs_EDGE); edge.More(); edge.Next())
+                take(edge.Current());
+        }
+        return loops;
+    }
+
+    // An edge that the repair dropped from every face comes back as the file has it.
+    for (const TopoDS_Shape& wire : originals) {
+        loops.emplace_back();
+        for (TopExp_Explorer edge(wire, TopAbs_EDGE); edge.More(); edge.Next()) {
+            const AlgoFix_Shapes pieces = Pieces(myHistory, edge.Current());
+            if (pieces.empty())
+                take(edge.Current());
+            for (const TopoDS_Shape& piece : pieces)
+                for (TopExp_Explorer part(piece, TopAbs_EDGE); part.More(); part.Next())
+                    take(part.Current());
+        }
+    }
+    return loops;
+}
+
+bool AlgoFix_Rebuilder::Rebuild(const TopoDS_Face& face, const AlgoFix_Shapes& originals)
+{
+    const std::vector<AlgoFix_Shapes> loops = SourceLoops(face, originals);
+    // Projecting p-curves anew is most of the work, so the first attempt keeps those that agree with their edges.
+    return Rebuild(face, loops, true) || Rebuild(face, loops, false);
+}
+
+bool AlgoFix_Rebuilder::Rebuild(const TopoDS_Face& face, const std::vector<AlgoFix_Shapes>& loops, bool keepsFitting)
+{
+    const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
+    TopLoc_Location location;
+    const Handle(Geom_Surface) surface = BRep_Tool::Surface(forward, location);
+    if (!surface)
+        return false;
+
+    std::vector<EdgeState> states;
+    const TopTools_MapOfShape meetBadly = keepsFitting ? EdgesThatMeetBadly(loops, forward) : TopTools_MapOfShape();
+    TopoDS_Face bare = TopoDS::Face(forward.EmptyCopied());
+    for (const AlgoFix_Shapes& loop : loops) {
+        if (loop.empty())
+            continue;
+        const Handle(ShapeExtend_WireData) wire = new ShapeExtend_WireData;
+        for (const TopoDS_Shape& edge : loop) {
+            states.emplace_back(edge);
+            if (!keepsFitting || meetBadly.Contains(edge) || !AlgoFix_FitsFace(TopoDS::Edge(edge), forward))
+                ForgetPCurves(TopoDS::Edge(edge), surface, location);
+            wire->Add(edge);
+        }
+        BRep_Builder().Add(bare, wire->Wire());
+    }
+    if (states.empty())
+        return false;
+
+    const Handle(ShapeBuild_ReShape) changes = new ShapeBuild_ReShape;
+    TopoDS_Face healed;
+    try {
+        healed = Heal(bare, myTolerance, changes);
+    } catch (const Standard_Failure&) {
+        healed.Nullify();
+    }
+    if (healed.IsNull()) {
+        for (const EdgeState& state : states)
+            state.Restore();
+        return false;
+    }
+
+    AlgoFix_Shapes wires = Children(healed);
+    if (healed.Orientation() == TopAbs_REVERSED)
+        for (TopoDS_Shape& healedWire : wires)
+            healedWire.Reverse();
+    for (const EdgeState& state : states)
+        myHasChanges = state.Transfer(*changes, *myChanges) || myHasChanges;
+    auto& data = static_cast<BRep_TFace&>(*face.TShape());
+    TopLoc_Location healedLocation;
+    data.Surface(BRep_Tool::Surface(healed, healedLocation));
+    data.Location(healedLocation);
+    data.Tolerance(std::max(data.Tolerance(), BRep_Tool::Tolerance(healed)));
+    SetChildren(face, wires);
+    return true;
+}
+
+TopoDS_Shape AlgoFix_Rebuilder::Finish(const TopoDS_Shape& shape, const AlgoFix_Shapes& inputs,
+                                       BRepTools_ReShape& history) const
+{
+    const TopoDS_Shape result = myChanges->Apply(shape);
+    for (const TopoDS_Shape& input : inputs) {
+        AlgoFix_Shapes pieces = Pieces(history, input.Oriented(TopAbs_FORWARD));
+        bool changed = false;
+        for (TopoDS_Shape& piece : pieces) {
+            const TopoDS_Shape next = myChanges->Apply(piece);
+            changed = changed || next != piece;
+            piece = next;
+        }
+        std::erase_if(pieces, [](const TopoDS_Shape& piece) { return piece.IsNull(); });
+        if (changed)
+            Record(history, input, pieces);
+    }
+    return result;
+}
+
+} // namespace orvek::internal

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <AlgoFix/AlgoFix_Topology.hpp>
+#include <Base/Base_Export.hpp>
+
+#include <ShapeBuild_ReShape.hxx>
+#include <TopoDS_Face.hxx>
+
+namespace orvek::internal {
+
+//! The slow road for the faces that the repair left invalid: each is rebuilt on its own, from the edges that the file
+//! gave it, with Open CASCADE's healing, and kept only if `BRepCheck_Analyzer` accepts it.
+//!
+//! A rebuilt face keeps its identity, so shells and the history stay as they are; a face whose rebuilding fails is
+//! left as it was. Not for use on several threads: neighbouring faces share edges.
+class ORVEK_CORE_EXPORT AlgoFix_Rebuilder
+{
+public:
+    //! \param history what the repair has made of the shape so far.
+    //! \param tolerance the precision that the file claims, in millimetres.
+    AlgoFix_Rebuilder(const BRepTools_ReShape& history, double tolerance);
+
+    //! Whether the face is valid now.
+    //! \param originals the wires of the face as the file gave them; empty for a face that the repair cut out of
+    //! another one, which is rebuilt from its present edges.
+    bool Rebuild(const TopoDS_Face& face, const AlgoFix_Shapes& originals);
+
+    //! Whether any rebuilt face merged vertices or replaced edges that other faces share.
+    bool ChangedNeighbours() const { return myHasChanges; }
+
+    //! Carries the changes that rebuilt faces made to shared vertices and edges over to the whole shape, and records
+    //! them in the history for the given sub-shapes of the input.
+    TopoDS_Shape Finish(const TopoDS_Shape& shape, const AlgoFix_Shapes& inputs, BRepTools_ReShape& history) const;
+
+private:
+    //! One attempt, which keeps the p-curves that agree with their edges, or not.
+    bool Rebuild(const TopoDS_Face& face, const std::vector<AlgoFix_Shapes>& loops, bool keepsFitting);
+
+    //! The edges of each loop that the face is rebuilt from.
+    std::vector<AlgoFix_Shapes> SourceLoops(const TopoDS_Face& face, const AlgoFix_Shapes& originals) const;
+
+    const BRepTools_ReShape& myHistory;
+    double myTolerance;
+    Handle(ShapeBuild_ReShape) myChanges;
+    bool myHasChanges = false;
+};
+
+} // namespace orvek::internal

@@ -1,0 +1,523 @@
+#include <AlgoFix/AlgoFix_Validity.hpp>
+
+#include <AlgoFix/AlgoFix_Limits.hpp>
+
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepCheck_ListOfStatus.hxx>
+#include <BRepCheck_Result.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box2d.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
+#include <Geom2d_Line.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <Precision.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Vertex.hxx>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+namespace orvek::internal {
+namespace {
+
+//! A p-curve is followed by this many chords; a straight one by a single chord.
+constexpr int kChords = 8;
+
+//! How much further than at its middle a curve may stray from a chord.
+constexpr double kBulge = 1.5;
+
+//! One use of an edge by a loop, as the loop runs.
+struct Use
+{
+    const TopoDS_TShape* edge = nullptr;
+    const TopoDS_TShape* start = nullptr;
+    const TopoDS_TShape* end = nullptr;
+    double endTolerance = 0.0;
+    std::vector<gp_Pnt2d> points; //!< along the p-curve, from the start to the end
+    std::vector<double> slacks;   //!< how far the p-curve may stray from each chord
+};
+
+//! Where a use of an edge ends and the next one begins, in the parameters of the face.
+struct Joint
+{
+    gp_Pnt2d end;
+    gp_Pnt2d start;
+    double tolerance = 0.0; //!< of the vertex between them
+};
+
+struct Chord
+{
+    gp_Pnt2d a;
+    gp_Pnt2d b;
+    double slack = 0.0;
+    int use = 0; //!< over all loops of the face
+    int index = 0;
+    bool isLast = false;
+};
+
+double Cross(const gp_Pnt2d& origin, const gp_Pnt2d& a, const gp_Pnt2d& b)
+{
+    return gp_Vec2d(origin, a).Crossed(gp_Vec2d(origin, b));
+}
+
+//! Whether each chord has its ends strictly on either side of the other.
+bool CrossProperly(const Chord& p, const Chord& q)
+{
+    const auto sides = [](double s, double t) { return (s > 0 && t < 0) || (s < 0 && t > 0); };
+    return sides(Cross(p.a, p.b, q.a), Cross(p.a, p.b, q.b)) && sides(Cross(q.a, q.b, p.a), Cross(q.a, q.b, p.b));
+}
+
+double Distance(const gp_Pnt2d& point, const gp_Pnt2d& a, const gp_Pnt2d& b)
+{
+    const gp_Vec2d chord(a, b);
+    const double length = chord.SquareMagnitude();
+    const double share = length > 0 ? std::clamp(gp_Vec2d(a, point).Dot(chord) / length, 0.0, 1.0) : 0.0;
+    return point.Distance(a.XY() + share * chord.XY());
+}
+
+double Distance(const Chord& p, const Chord& q)
+{
+    if (CrossProperly(p, q))
+        return 0.0;
+    return std::min(
+        {Distance(p.a, q.a, q.b), Distance(p.b, q.a, q.b), Distance(q.a, p.a, p.b), Distance(q.b, p.a, p.b)});
+}
+
+//! Twice the area that a closed polygon encloses, positive when it runs anticlockwise.
+double SignedArea(const std::vector<gp_Pnt2d>& polygon)
+{
+    double area = 0.0;
+    for (std::size_t i = 0; i < polygon.size(); ++i)
+        area += polygon[i].XY().Crossed(polygon[(i + 1) % polygon.size()].XY());
+    return area;
+}
+
+bool Encloses(const std::vector<gp_Pnt2d>& polygon, const gp_Pnt2d& point)
+{
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const gp_Pnt2d& a = polygon[i];
+        const gp_Pnt2d& b = polygon[j];
+        if ((a.Y() > point.Y()) != (b.Y() > point.Y()) &&
+            point.X() < (b.X() - a.X()) * (point.Y() - a.Y()) / (b.Y() - a.Y()) + a.X())
+            inside = !inside;
+    }
+    return inside;
+}
+
+class FaceTest
+{
+public:
+    explicit FaceTest(const TopoDS_Face& face) : myFace(TopoDS::Face(face.Oriented(TopAbs_FORWARD))) {}
+
+    bool Run()
+    {
+        if (!Load())
+            return false;
+
+        for (TopoDS_Iterator wire(myFace); wire.More(); wire.Next())
+            if (wire.Value().ShapeType() != TopAbs_WIRE || !AddLoop(wire.Value()))
+                return false;
+        return !myLoops.empty() && Join() && RunTheRightWay() && !Cross();
+    }
+
+    bool Load()
+    {
+        mySurface = BRep_Tool::Surface(myFace, myLocation);
+        if (!mySurface)
+            return false;
+        const GeomAdaptor_Surface adaptor(mySurface);
+        myUResolution = adaptor.UResolution(AlgoFix_kResolvedLength) / AlgoFix_kResolvedLength;
+        myVResolution = adaptor.VResolution(AlgoFix_kResolvedLength) / AlgoFix_kResolvedLength;
+        return true;
+    }
+
+    bool Fits(const TopoDS_Edge& edge) const { return Follow(edge).has_value(); }
+
+private:
+    gp_Pnt OnSurface(const gp_Pnt2d& uv) const
+    {
+        const gp_Pnt point = mySurface->Value(uv.X(), uv.Y());
+        return myLocation.IsIdentity() ? point : point.Transformed(myLocation.Transformation());
+    }
+
+    bool AddLoop(const TopoDS_Shape& wire)
+    {
+        std::vector<Use> loop;
+        for (TopoDS_Iterator edge(wire); edge.More(); edge.Next()) {
+            if (edge.Value().ShapeType() != TopAbs_EDGE)
+                return false;
+            std::optional<Use> use = Follow(TopoDS::Edge(edge.Value()));
+            if (!use)
+                return false;
+            loop.push_back(std::move(*use));
+        }
+        if (loop.empty())
+            return false;
+        if (wire.Orientation() == TopAbs_REVERSED)
+            std::reverse(loop.begin(), loop.end());
+        if (!IsChain(loop))
+            return false;
+        myLoops.push_back(std::move(loop));
+        return true;
+    }
+
+    //! Each use leads to the next one, and no vertex is passed twice but at a closed edge.
+    bool IsChain(const std::vector<Use>& loop)
+    {
+        std::vector<const TopoDS_TShape*> passed;
+        for (std::size_t i = 0; i < loop.size(); ++i) {
+            const Use& use = loop[i];
+            const Use& next = loop[(i + 1) % loop.size()];
+            if (use.end != next.start)
+                return false;
+            myJoints.push_back({use.points.back(), next.points.front(), use.endTolerance});
+            if (use.start != use.end)
+                passed.push_back(use.start);
+        }
+        std::sort(passed.begin(), passed.end());
+        return std::adjacent_find(passed.begin(), passed.end()) == passed.end();
+    }
+
+    //! Where one use ends and the next begins, the p-curves meet within what the tolerance of the vertex resolves,
+    //! and within a share of the face's extent in each parameter.
+    bool Join() const
+    {
+        Bnd_Box2d box;
+        for (const auto& loop : myLoops)
+            for (const Use& use : loop)
+                for (const gp_Pnt2d& point : use.points)
+                    box.Add(point);
+        double uMin = 0.0;
+        double vMin = 0.0;
+        double uMax = 0.0;
+        double vMax = 0.0;
+        box.Get(uMin, vMin, uMax, vMax);
+        const double uReach = AlgoFix_Limits::kClosedShare * (uMax - uMin);
+        const double vReach = AlgoFix_Limits::kClosedShare * (vMax - vMin);
+        return std::all_of(myJoints.begin(), myJoints.end(), [&](const Joint& joint) {
+            const double du = std::abs(joint.end.X() - joint.start.X());
+            const double dv = std::abs(joint.end.Y() - joint.start.Y());
+            return du <= std::min(uReach, 2 * myUResolution * joint.tolerance) &&
+                   dv <= std::min(vReach, 2 * myVResolution * joint.tolerance);
+        });
+    }
+
+    //! The use of the edge, if its curves and vertices agree within their tolerances.
+    std::optional<Use> Follow(const TopoDS_Edge& edge) const
+    {
+        if (!BRep_Tool::SameParameter(edge) || !BRep_Tool::SameRange(edge))
+            return {};
+        // An edge at a pole has no curve in space: all of it is at its vertex.
+        const bool isPole = BRep_Tool::Degenerated(edge);
+        TopLoc_Location location;
+        double first = 0.0;
+        double last = 0.0;
+        const Handle(Geom_Curve) curve = isPole ? nullptr : BRep_Tool::Curve(edge, location, first, last);
+        double first2d = 0.0;
+        double last2d = 0.0;
+        const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, myFace, first2d, last2d);
+        TopoDS_Vertex start;
+        TopoDS_Vertex end;
+        TopExp::Vertices(edge, start, end, true);
+        if (isPole) {
+            first = first2d;
+            last = last2d;
+        }
+        if ((!curve && !(isPole && start.IsSame(end))) || !pcurve || start.IsNull() || end.IsNull() || !(first < last))
+            return {};
+
+        const auto inSpace = [&](double parameter) {
+            if (!curve)
+                return BRep_Tool::Pnt(start);
+            const gp_Pnt point = curve->Value(parameter);
+            return location.IsIdentity() ? point : point.Transformed(location.Transformation());
+        };
+        const bool isForward = edge.Orientation() != TopAbs_REVERSED;
+        const TopoDS_Vertex& atFirst = isForward ? start : end;
+        const TopoDS_Vertex& atLast = isForward ? end : start;
+        Use use;
+        use.edge = edge.TShape().get();
+        use.start = start.TShape().get();
+        use.end = end.TShape().get();
+        use.endTolerance = BRep_Tool::Tolerance(end);
+        const bool isStraight = pcurve->IsKind(STANDARD_TYPE(Geom2d_Line));
+        // The adaptor keeps the span of a spline that it evaluated last, which the next point mostly shares.
+        const Geom2dAdaptor_Curve along(pcurve);
+        const int chords = isStraight ? 1 : kChords;
+        const double step = (last - first) / chords;
+        use.points.reserve(static_cast<std::size_t>(chords) + 1);
+        use.slacks.reserve(static_cast<std::size_t>(chords));
+        for (int i = 0; i <= chords; ++i)
+            use.points.push_back(along.Value(i == chords ? last : first + i * step));
+        // A p-curve that stays at one point while its edge moves on stands for a side that the repair took for a
+        // collapsed one; on a surface that is nearly collapsed there, it may still pass the tests below.
+        if (use.points.front().Distance(use.points.back()) <= Precision::PConfusion() &&
+            inSpace(first).Distance(inSpace(last)) > BRep_Tool::Tolerance(edge))
+            return {};
+        for (const auto& [vertex, parameter, uv] :
+             {std::tuple(atFirst, first, use.points.front()), std::tuple(atLast, last, use.points.back())}) {
+            const gp_Pnt point = BRep_Tool::Pnt(vertex);
+            const double tolerance = BRep_Tool::Tolerance(vertex);
+            if (point.Distance(inSpace(parameter)) > tolerance || point.Distance(OnSurface(uv)) > tolerance)
+                return {};
+        }
+        const double edgeTolerance = isPole ? BRep_Tool::Tolerance(start) : BRep_Tool::Tolerance(edge);
+        for (int i = 0; i < chords; ++i) {
+            const double parameter = first + (i + 0.5) * step;
+            const gp_Pnt2d middle = along.Value(parameter);
+            if (i == chords / 2 && OnSurface(middle).Distance(inSpace(parameter)) > edgeTolerance)
+                return {};
+            const auto k = static_cast<std::size_t>(i);
+            const gp_Pnt2d chordMiddle((use.points[k].XY() + use.points[k + 1].XY()) / 2);
+            use.slacks.push_back(isStraight ? 0.0 : kBulge * middle.Distance(chordMiddle));
+        }
+        if (!isForward) {
+            std::reverse(use.points.begin(), use.points.end());
+            std::reverse(use.slacks.begin(), use.slacks.end());
+        }
+        return use;
+    }
+
+    std::vector<gp_Pnt2d> Polygon(const std::vector<Use>& loop) const
+    {
+        std::vector<gp_Pnt2d> polygon;
+        for (const Use& use : loop)
+            polygon.insert(polygon.end(), use.points.begin(), use.points.end() - 1);
+        return polygon;
+    }
+
+    //! An edge there and back, or two straight ones between the same vertices, which some files give as a face,
+    //! encloses nothing and so runs neither way.
+    static bool IsThereAndBack(const std::vector<Use>& loop)
+    {
+        const auto isStraight = [](const Use& use) { return use.points.size() == 2; };
+        return loop.size() == 2 && (loop[0].edge == loop[1].edge || (isStraight(loop[0]) && isStraight(loop[1])));
+    }
+
+    //! The widest loop runs anticlockwise, with the material on its left, and every other one clockwise inside it.
+    bool RunTheRightWay() const
+    {
+        std::vector<std::vector<gp_Pnt2d>> polygons;
+        std::vector<double> areas;
+        for (const auto& loop : myLoops) {
+            if (IsThereAndBack(loop))
+                continue;
+            polygons.push_back(Polygon(loop));
+            areas.push_back(SignedArea(polygons.back()));
+        }
+        if (areas.empty())
+            return true;
+        const auto widest = static_cast<std::size_t>(
+            std::distance(areas.begin(), std::max_element(areas.begin(), areas.end(), [](double a, double b) {
+                              return std::abs(a) < std::abs(b);
+                          })));
+        if (!(areas[widest] > 0))
+            return false;
+        for (std::size_t i = 0; i < polygons.size(); ++i)
+            if (i != widest && !(areas[i] < 0 && Encloses(polygons[widest], polygons[i].front())))
+                return false;
+        return true;
+    }
+
+    //! Whether chords of two uses come closer than the p-curves that they follow may be apart; for uses that follow
+    //! each other, whether they cross away from the vertex that they share.
+    bool Cross() const
+    {
+        std::vector<Chord> chords;
+        std::vector<std::pair<int, int>> neighbours; // the previous and the next use in the loop
+        double extent = 0.0;
+        for (const auto& loop : myLoops) {
+            const int base = static_cast<int>(neighbours.size());
+            const int count = static_cast<int>(loop.size());
+            for (int i = 0; i < count; ++i) {
+                const Use& use = loop[static_cast<std::size_t>(i)];
+                neighbours.emplace_back(base + (i + count - 1) % count, base + (i + 1) % count);
+                const int last = static_cast<int>(use.slacks.size()) - 1;
+                for (int j = 0; j <= last; ++j) {
+                    const auto k = static_cast<std::size_t>(j);
+                    chords.push_back({use.points[k], use.points[k + 1], use.slacks[k], base + i, j, j == last});
+                    extent = std::max(extent, use.points[k].XY().Modulus());
+                }
+            }
+        }
+        const double noise = 1e-12 * (1.0 + extent);
+
+        const auto left = [](const Chord& chord) { return std::min(chord.a.X(), chord.b.X()) - chord.slack; };
+        const auto right = [](const Chord& chord) { return std::max(chord.a.X(), chord.b.X()) + chord.slack; };
+        std::sort(chords.begin(), chords.end(), [&](const Chord& p, const Chord& q) { return left(p) < left(q); });
+        std::vector<const Chord*> open;
+        for (const Chord& chord : chords) {
+            std::erase_if(open, [&](const Chord* other) { return right(*other) < left(chord) - noise; });
+            for (const Chord* other : open)
+                if (Clash(chord, *other, neighbours, noise))
+                    return true;
+            open.push_back(&chord);
+        }
+        return false;
+    }
+
+    static bool Clash(const Chord& p, const Chord& q, const std::vector<std::pair<int, int>>& neighbours, double noise)
+    {
+        if (p.use == q.use)
+            return false;
+        const auto& [before, after] = neighbours[static_cast<std::size_t>(p.use)];
+        const bool qFollows = q.use == after;
+        const bool qPrecedes = q.use == before;
+        const double reach = p.slack + q.slack + noise;
+        if (std::max(p.a.Y(), p.b.Y()) + reach < std::min(q.a.Y(), q.b.Y()) ||
+            std::max(q.a.Y(), q.b.Y()) + reach < std::min(p.a.Y(), p.b.Y()))
+            return false;
+        if (!qFollows && !qPrecedes)
+            return Distance(p, q) <= reach;
+        // At the shared vertex the chords meet by design.
+        if ((qFollows && p.isLast && q.index == 0) || (qPrecedes && p.index == 0 && q.isLast))
+            return false;
+        return CrossProperly(p, q);
+    }
+
+    TopoDS_Face myFace;
+    Handle(Geom_Surface) mySurface;
+    TopLoc_Location myLocation;
+    double myUResolution = 0.0;
+    double myVResolution = 0.0;
+    std::vector<std::vector<Use>> myLoops;
+    std::vector<Joint> myJoints;
+};
+
+//! The most telling of the faults that the analyzer found, as a phrase.
+const char* Describe(const std::vector<BRepCheck_Status>& found)
+{
+    static const std::vector<std::pair<std::vector<BRepCheck_Status>, const char*>> kPhrases = {
+        {{BRepCheck_SelfIntersectingWire}, "the boundary of a face crosses itself"},
+        {{BRepCheck_IntersectingWires}, "two boundaries of a face cross"},
+        {{BRepCheck_InvalidImbricationOfWires}, "a hole lies outside its face"},
+        {{BRepCheck_NotClosed}, "a boundary of a face is not closed"},
+        {{BRepCheck_NotConnected, BRepCheck_FreeEdge, BRepCheck_InvalidMultiConnexity, BRepCheck_RedundantEdge},
+         "a boundary is not connected"},
+        {{BRepCheck_BadOrientation, BRepCheck_BadOrientationOfSubshape, BRepCheck_UnorientableShape},
+         "a boundary runs the wrong way"},
+        {{BRepCheck_No3DCurve, BRepCheck_NoCurveOnSurface, BRepCheck_Multiple3DCurve, BRepCheck_NoSurface},
+         "an edge lacks a curve"},
+        {{BRepCheck_InvalidPointOnCurve, BRepCheck_InvalidPointOnCurveOnSurface, BRepCheck_InvalidPointOnSurface},
+         "a vertex lies off its edge beyond its tolerance"},
+        {{BRepCheck_InvalidCurveOnSurface, BRepCheck_InvalidCurveOnClosedSurface, BRepCheck_InvalidSameParameterFlag,
+          BRepCheck_InvalidSameRangeFlag, BRepCheck_InvalidRange},
+         "an edge strays from its face beyond its tolerance"},
+    };
+    for (const auto& [statuses, phrase] : kPhrases)
+        for (const BRepCheck_Status status : statuses)
+            if (std::find(found.begin(), found.end(), status) != found.end())
+                return phrase;
+    return "its topology is not consistent";
+}
+
+//! Null for a shape that the analyzer skipped.
+Handle(BRepCheck_Result) Find(const BRepCheck_Analyzer& analyzer, const TopoDS_Shape& shape)
+{
+    try {
+        return analyzer.Result(shape);
+    } catch (const Standard_Failure&) {
+        return nullptr;
+    }
+}
+
+void Collect(const BRepCheck_ListOfStatus& statuses, std::vector<BRepCheck_Status>& found)
+{
+    for (const BRepCheck_Status status : statuses)
+        if (status != BRepCheck_NoError)
+            found.push_back(status);
+}
+
+//! What the analyzer found wrong with a shape in itself and in each shape that contains it.
+void CollectAll(BRepCheck_Result& result, std::vector<BRepCheck_Status>& found)
+{
+    Collect(result.Status(), found);
+    for (result.InitContextIterator(); result.MoreShapeInContext(); result.NextShapeInContext())
+        Collect(result.StatusOnShape(), found);
+}
+
+} // namespace
+
+bool AlgoFix_LooksValid(const TopoDS_Face& face)
+{
+    try {
+        return FaceTest(face).Run();
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+}
+
+bool AlgoFix_FitsFace(const TopoDS_Edge& edge, const TopoDS_Face& face)
+{
+    try {
+        FaceTest test(face);
+        return test.Load() && test.Fits(TopoDS::Edge(edge.Oriented(TopAbs_FORWARD)));
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+}
+
+namespace {
+
+std::string Analyze(const TopoDS_Shape& shape)
+{
+    const BRepCheck_Analyzer analyzer(shape, true);
+    if (analyzer.IsValid())
+        return {};
+
+    std::vector<BRepCheck_Status> found;
+    std::vector<BRepCheck_Status> ofShells;
+    for (TopExp_Explorer shell(shape, TopAbs_SHELL); shell.More(); shell.Next())
+        if (const Handle(BRepCheck_Result) result = Find(analyzer, shell.Current()))
+            CollectAll(*result, ofShells);
+    if (std::find(ofShells.begin(), ofShells.end(), BRepCheck_NotClosed) != ofShells.end())
+        return AlgoFix_kOpenShell;
+    for (const TopAbs_ShapeEnum type :
+         {TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE, TopAbs_WIRE, TopAbs_EDGE, TopAbs_VERTEX}) {
+        for (TopExp_Explorer part(shape, type); part.More(); part.Next()) {
+            if (const Handle(BRepCheck_Result) result = Find(analyzer, part.Current()))
+                CollectAll(*result, found);
+        }
+    }
+    return Describe(found);
+}
+
+} // namespace
+
+std::string AlgoFix_Fault(const TopoDS_Shape& shape)
+{
+    try {
+        return Analyze(shape);
+    } catch (const Standard_Failure&) {
+        return "its geometry defeats the analysis";
+    }
+}
+
+std::string AlgoFix_FaceFault(const TopoDS_Face& face)
+{
+    return AlgoFix_LooksValid(face) ? std::string() : AlgoFix_Fault(face);
+}
+
+bool AlgoFix_IsClosedShell(const TopoDS_Shape& shell)
+{
+    std::unordered_map<const TopoDS_TShape*, std::array<int, 2>> uses;
+    for (TopExp_Explorer edge(shell, TopAbs_EDGE); edge.More(); edge.Next()) {
+        const TopAbs_Orientation orientation = edge.Current().Orientation();
+        if (orientation != TopAbs_FORWARD && orientation != TopAbs_REVERSED)
+            return false;
+        if (!BRep_Tool::Degenerated(TopoDS::Edge(edge.Current())))
+            ++uses[edge.Current().TShape().get()][orientation == TopAbs_FORWARD ? 0 : 1];
+    }
+    return std::all_of(uses.begin(), uses.end(), [](const auto& use) { return use.second == std::array{1, 1}; });
+}
+
+} // namespace orvek::internal

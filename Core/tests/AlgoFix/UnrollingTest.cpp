@@ -1,0 +1,109 @@
+#include <AlgoFix/AlgoFix_Unrolling.hpp>
+
+#include <BRep_Builder.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <gp_Ax3.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace orvek::internal;
+
+namespace {
+
+constexpr double kTurn = 2 * std::numbers::pi;
+
+//! A straight run in the parameter plane, as a file may give it: in any period. A pole index marks an end at a pole.
+struct Stretch
+{
+    gp_XY from, to;
+    int entryPole = -1;
+    int exitPole = -1;
+};
+
+AlgoFix_Loop MakeLoop(const std::vector<Stretch>& stretches)
+{
+    AlgoFix_Loop loop;
+    for (const Stretch& stretch : stretches) {
+        AlgoFix_Coedge& coedge = loop.coedges.emplace_back();
+        BRep_Builder().MakeEdge(coedge.edge);
+        coedge.pcurve = new Geom2d_Line(gp_Pnt2d(stretch.from), gp_Dir2d(stretch.to - stretch.from));
+        coedge.ends[1].parameter = (stretch.to - stretch.from).Modulus();
+        coedge.ends[0].pole = stretch.entryPole;
+        coedge.ends[1].pole = stretch.exitPole;
+    }
+    return loop;
+}
+
+AlgoFix_Surface MakeSurface(const Handle(Geom_Surface) & geometry, const std::vector<Stretch>& stretches)
+{
+    std::vector<gp_Pnt> probes;
+    for (const Stretch& stretch : stretches)
+        probes.push_back(geometry->Value(stretch.from.X(), stretch.from.Y()));
+    return {geometry, probes, 1e-6};
+}
+
+} // namespace
+
+TEST(Unrolling, ALoopBecomesContinuousInTheParameterPlane)
+{
+    // Radius 5; its apex lies at v = 5 / sin(atan(0.5)).
+    const Handle(Geom_Surface) cone = new Geom_ConicalSurface(gp::XOY(), -std::atan(0.5), 5);
+    const double apex = 5 * std::sqrt(5.0);
+    const struct
+    {
+        const char* name;
+        Handle(Geom_Surface) surface;
+        std::vector<Stretch> stretches;
+        gp_XY winding;
+        std::size_t coedges;
+    } cases[] = {
+        {"a patch across the seam, its sides a period apart",
+         new Geom_CylindricalSurface(gp::XOY(), 5),
+         {{{kTurn - 0.5, 0}, {kTurn + 0.5, 0}},
+          {{0.5, 0}, {0.5, 1}},
+          {{2 * kTurn + 0.5, 1}, {2 * kTurn - 0.5, 1}},
+          {{kTurn - 0.5, 1}, {kTurn - 0.5, 0}}},
+         {0, 0},
+         4},
+        {"a rim around the surface",
+         new Geom_CylindricalSurface(gp::XOY(), 5),
+         {{{1, 0}, {1 + kTurn / 2, 0}}, {{-kTurn / 2 + 1, 0}, {1, 0}}},
+         {kTurn, 0},
+         2},
+        {"a sector that meets the apex from two sides",
+         cone,
+         {{{0, 0}, {1, 0}}, {{1, 0}, {1, apex}, -1, 0}, {{kTurn, apex}, {kTurn, 0}, 0}},
+         {0, 0},
+         4},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        const AlgoFix_Surface surface = MakeSurface(one.surface, one.stretches);
+        AlgoFix_Loop loop = MakeLoop(one.stretches);
+
+        AlgoFix_Unroll(loop, surface);
+        EXPECT_LT(AlgoFix_WidestStep(loop, surface), 1e-12);
+        EXPECT_NEAR((loop.winding - one.winding).Modulus(), 0.0, 1e-12);
+        ASSERT_EQ(loop.coedges.size(), one.coedges);
+        for (const AlgoFix_Coedge& coedge : loop.coedges)
+            EXPECT_EQ(coedge.ends[0].pole + coedge.ends[1].pole, -2);
+    }
+}
+
+TEST(Unrolling, AStepIsMeasuredAgainstTheRangeOfTheSurface)
+{
+    const Handle(Geom_Surface) cylinder = new Geom_CylindricalSurface(gp::XOY(), 5);
+    const std::vector<Stretch> stretches = {{{0, 0}, {1, 0}}, {{1 + kTurn, 0}, {1 + kTurn, 1}}, {{1, 1}, {0, 0}}};
+    const AlgoFix_Surface surface = MakeSurface(cylinder, stretches);
+    EXPECT_NEAR(AlgoFix_WidestStep(MakeLoop(stretches), surface), 1.0, 1e-12);
+
+    AlgoFix_Loop loop = MakeLoop(stretches);
+    AlgoFix_Unroll(loop, surface);
+    EXPECT_LT(AlgoFix_WidestStep(loop, surface), 1e-12);
+    EXPECT_DOUBLE_EQ(loop.coedges[1].shift.X(), -kTurn);
+}

@@ -239,10 +239,9 @@ TopoDS_Edge Algo_Edge::MakeEdge(const Handle(Geom_Curve) & curve, const std::arr
     return edge;
 }
 
-bool Algo_Edge::MakeEdge(const BaseGGeom_Curve& curve, TopoDS_Edge& edge)
+bool Algo_Edge::MakeEdge(const Handle(Geom_Curve) & curve, TopoDS_Edge& edge)
 {
-    const Handle(Geom_Curve) whole = curve.Take();
-    edge = MakeFreeEdge(whole, whole->FirstParameter(), whole->LastParameter());
+    edge = MakeFreeEdge(curve, curve->FirstParameter(), curve->LastParameter());
     return !edge.IsNull();
 }
 

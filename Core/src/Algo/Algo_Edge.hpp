@@ -1,8 +1,9 @@
 #pragma once
 
-#include <BaseGGeom/BaseGGeom_Curve.hpp>
+#include <Base/Base_Export.hpp>
 
 #include <Geom2d_Curve.hxx>
+#include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -24,7 +25,7 @@ public:
                                 bool reversed);
 
     //! An edge over the whole curve, with vertices of its own; false when the curve has no ends.
-    static bool MakeEdge(const BaseGGeom_Curve& curve, TopoDS_Edge& edge);
+    static bool MakeEdge(const Handle(Geom_Curve) & curve, TopoDS_Edge& edge);
 
     //! The edge that leads from the first vertex to the second along a 2D curve on a surface, or against it when
     //! `reversed`, with the 2D curve as its p-curve on that surface. Null when a vertex is nowhere near the curve.

@@ -23,24 +23,6 @@ namespace orvek::internal {
 
 namespace {
 
-struct Deflection
-{
-    double chord; //!< as a fraction of the shape's diagonal
-    double angle; //!< in radians
-};
-
-Deflection DeflectionOf(ModelAlgo_BRepMesherParameters::Granularity granularity)
-{
-    switch (granularity) {
-    case ModelAlgo_BRepMesherParameters::Coarse:
-        return {1e-2, 0.8};
-    case ModelAlgo_BRepMesherParameters::Fine:
-        return {5e-4, 0.25};
-    default:
-        return {2e-3, 0.5};
-    }
-}
-
 void AddTriangles(const TopoDS_Face& face, ModelData_IndexedTriangleSet& set)
 {
     TopLoc_Location location;
@@ -156,8 +138,8 @@ TopoDS_Shape MakeVertices(const ModelData_PolyVertexSet& set)
 
 } // namespace
 
-ModelData_IndexedTriangleSet Algo_Mesh::Triangulate(const TopoDS_Shape& shape,
-                                                    const ModelAlgo_BRepMesherParameters& parameters)
+ModelData_IndexedTriangleSet Algo_Mesh::Triangulate(const TopoDS_Shape& shape, const Deflection& deflection,
+                                                    bool parallel)
 {
     if (shape.IsNull() || !TopExp_Explorer(shape, TopAbs_FACE).More())
         return {};
@@ -169,13 +151,12 @@ ModelData_IndexedTriangleSet Algo_Mesh::Triangulate(const TopoDS_Shape& shape,
 
     // The mesher stores its result in the faces, which other parts and other threads may share.
     const TopoDS_Shape copy = BRepBuilderAPI_Copy(shape, false).Shape();
-    const Deflection deflection = DeflectionOf(parameters.granularity);
     const double chord = std::max(deflection.chord * std::sqrt(box.SquareExtent()), Precision::Confusion());
     IMeshTools_Parameters settings;
     settings.Deflection = chord;
     settings.Angle = deflection.angle;
     settings.MinSize = Precision::Confusion();
-    settings.InParallel = parameters.parallel;
+    settings.InParallel = parallel;
     const BRepMesh_IncrementalMesh mesher(copy, settings);
 
     ModelData_IndexedTriangleSet set;

@@ -191,12 +191,18 @@ private:
                (period == 0.0 || std::abs(one.level - other.level) < period / 2);
     }
 
-    bool Leads(const AlgoFix_Crossing& from, AlgoFix_Crossing& to) const
+    //! A seam climbs from one crossing to the next, unless their loops touch.
+    bool Leads(const AlgoFix_Crossing& from, const AlgoFix_Crossing& to) const
     {
-        if (!Touch(from, to))
-            return to.level > from.level + 1e-7;
-        to.level = from.level;
-        return true;
+        return Touch(from, to) || to.level > from.level + 1e-7;
+    }
+
+    //! Where a seam from `from` arrives at `to`: loops that touch meet at the level of the first.
+    AlgoFix_Crossing Arrival(const AlgoFix_Crossing& from, AlgoFix_Crossing to) const
+    {
+        if (Touch(from, to))
+            to.level = from.level;
+        return to;
     }
 
     void Try(double position)
@@ -229,26 +235,28 @@ private:
     }
 
     //! From the top of the lower rim, through the holes, to the first crossing of the upper rim. Empty if blocked.
-    std::vector<AlgoFix_Crossing> Stops(double position, std::vector<std::array<AlgoFix_Crossing, 2>>& passages) const
+    std::vector<AlgoFix_Crossing> Stops(double position,
+                                        const std::vector<std::array<AlgoFix_Crossing, 2>>& passages) const
     {
         const std::vector<AlgoFix_Crossing> lower = Crossings(myLower, myBand.lower, position);
-        std::vector<AlgoFix_Crossing> upper = Crossings(myUpper, myBand.upper, position);
+        const std::vector<AlgoFix_Crossing> upper = Crossings(myUpper, myBand.upper, position);
         if (lower.empty())
             return {};
 
         std::vector<AlgoFix_Crossing> stops = {lower.back()};
         auto passage = passages.begin();
-        for (AlgoFix_Crossing& rim : upper) {
+        for (const AlgoFix_Crossing& rim : upper) {
             if (rim.level < stops.back().level - 1e-7 && !Touch(stops.back(), rim))
                 continue;
             for (; passage != passages.end() && (*passage)[0].level < rim.level; ++passage) {
                 if (!Leads(stops.back(), (*passage)[0]) || (*passage)[1].level > rim.level + 1e-7)
                     return {};
-                stops.insert(stops.end(), passage->begin(), passage->end());
+                stops.push_back(Arrival(stops.back(), (*passage)[0]));
+                stops.push_back((*passage)[1]);
             }
             if (!Leads(stops.back(), rim))
                 return {};
-            stops.push_back(rim);
+            stops.push_back(Arrival(stops.back(), rim));
             return stops;
         }
         return {};

@@ -15,8 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
+#include <optional>
 
 namespace orvek::internal {
 namespace {
@@ -148,6 +148,19 @@ private:
     std::unique_ptr<BRepClass3d_SolidClassifier> myClassifier;
 };
 
+//! The sum of the faces' estimates, each signed by the face's orientation; none when a face has no estimate.
+std::optional<double> ConeVolume(const AlgoFix_Shapes& faces, const AlgoFix_ShellFixer::ConeVolumes& volumes)
+{
+    double volume = 0.0;
+    for (const TopoDS_Shape& face : faces) {
+        const auto known = volumes.find(face.TShape().get());
+        if (known == volumes.end())
+            return std::nullopt;
+        volume += face.Orientation() == TopAbs_REVERSED ? -known->second : known->second;
+    }
+    return volume;
+}
+
 } // namespace
 
 AlgoFix_Shapes AlgoFix_ShellFixer::Fix(const TopoDS_Shape& shape)
@@ -219,14 +232,9 @@ AlgoFix_Shapes AlgoFix_ShellFixer::MakeShells(const TopoDS_Shape& shell, const s
 //! Returns the volume that the faces enclosed as they were.
 double AlgoFix_ShellFixer::TurnOutwards(Component& component) const
 {
-    double volume = 0.0;
-    for (const TopoDS_Shape& face : component.faces) {
-        const auto known = myVolumes.find(face.TShape().get());
-        const double cone = known == myVolumes.end() ? std::numeric_limits<double>::quiet_NaN() : known->second;
-        volume += face.Orientation() == TopAbs_REVERSED ? -cone : cone;
-    }
-    if (volume > 0.0)
-        return volume;
+    // An estimate settles only an outward shell; anything else, or a face without one, takes the exact integration.
+    if (const std::optional<double> estimate = ConeVolume(component.faces, myVolumes); estimate && *estimate > 0.0)
+        return *estimate;
 
     GProp_GProps properties;
     BRepGProp::VolumeProperties(Bundle(component.faces), properties);

@@ -71,6 +71,13 @@ public:
 
     const std::shared_ptr<Base_RWInfo>& Info() const { return myInfo; }
     const std::shared_ptr<Base_GeneratorContext>& Context() const { return myContext; }
+
+    //! The context when it is of class C; null when there is none, or one of another class.
+    template <class C>
+    const C* ContextAs() const
+    {
+        return dynamic_cast<const C*>(myContext.get());
+    }
     Base_ProgressStatus& ProgressStatus() { return myStatus; }
 
     //! Warnings and failures go to the saver, with `messageContext` as the name of what is being converted.

@@ -19,6 +19,18 @@ bool HasTriangles(const std::vector<ModelData_PolyRepresentation>& polys)
     return false;
 }
 
+Algo_Mesh::Deflection DeflectionOf(ModelAlgo_BRepMesherParameters::Granularity granularity)
+{
+    switch (granularity) {
+    case ModelAlgo_BRepMesherParameters::Coarse:
+        return Algo_Mesh::kCoarse;
+    case ModelAlgo_BRepMesherParameters::Fine:
+        return Algo_Mesh::kFine;
+    default:
+        return Algo_Mesh::kMedium;
+    }
+}
+
 } // namespace
 
 void ModelAlgo_SceneGraphConverter::CreatePolyForBRep(const ModelData_Part& part, bool force,
@@ -32,7 +44,8 @@ void ModelAlgo_SceneGraphConverter::CreatePolyForBRep(const ModelData_Part& part
 
     ModelData_PolyRepresentation poly;
     for (const ModelData_Body& body : brep.Get()) {
-        ModelData_IndexedTriangleSet set = Algo_Mesh::Triangulate(body, parameters);
+        ModelData_IndexedTriangleSet set =
+            Algo_Mesh::Triangulate(body, DeflectionOf(parameters.granularity), parameters.parallel);
         if (set.IsNull())
             continue;
         set.SetName(brep.Name(body));

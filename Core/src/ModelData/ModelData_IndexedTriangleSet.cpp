@@ -31,7 +31,7 @@ internal::X3DGeometry3D_IndexedFaceSet ModelData_IndexedTriangleSetImpl::X3DIFS(
 {
     X3DGeometry3D_IndexedFaceSet node;
     if (const auto* impl = static_cast<const ModelData_IndexedTriangleSetImpl*>(set.Impl().get())) {
-        node.points = impl->vertices;
+        node.points.assign(impl->vertices.begin(), impl->vertices.end());
         node.indices = impl->vertexIndices;
         node.polygonSizes.assign(set.NumberOfFaces(), kCorners);
     }

@@ -13,8 +13,9 @@ ModelData_IndexedTriangleSet ModelData_PolyShapeFactory::Create(const X3DGeometr
         polygon += size;
     }
 
+    const std::vector<ModelData_Point> points(node.points.begin(), node.points.end());
     ModelData_IndexedTriangleSet set;
-    set.AddCoordinates(node.points.data(), node.points.size(), triangles.data(), triangles.size());
+    set.AddCoordinates(points.data(), points.size(), triangles.data(), triangles.size());
     return set;
 }
 

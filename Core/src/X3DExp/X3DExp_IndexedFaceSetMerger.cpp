@@ -15,7 +15,7 @@ X3DGeometry3D_IndexedFaceSet X3DExp_IndexedFaceSetMerger::Merge(const std::vecto
     std::unordered_map<Coordinates, int, boost::hash<Coordinates>> indexOfPoint;
     for (const auto& node : nodes) {
         for (const int index : node.indices) {
-            const ModelData_Point& point = node.points[std::size_t(index)];
+            const gp_Pnt& point = node.points[std::size_t(index)];
             const auto [entry, isNew] =
                 indexOfPoint.try_emplace({point.X(), point.Y(), point.Z()}, int(merged.points.size()));
             if (isNew)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ModelData/ModelData_Point.hpp>
+#include <gp_Pnt.hxx>
 
 #include <vector>
 
@@ -9,7 +9,7 @@ namespace orvek::internal {
 //! A mesh node: convex polygons over shared points.
 struct X3DGeometry3D_IndexedFaceSet
 {
-    std::vector<ModelData_Point> points;
+    std::vector<gp_Pnt> points;
 
     //! The vertices of one polygon after the other, as indices into the points.
     std::vector<int> indices;

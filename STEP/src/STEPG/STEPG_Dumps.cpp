@@ -114,7 +114,7 @@ void STEPG_Helper::SaveFaultyFaces(FaultyFaceSaver& saver, const Base_GeneratorV
     }
 
     const STEPModelWG_Contexts contexts(builder.lengthCoefficient, builder.angleCoefficient);
-    const double uncertainty = builder.pcurveTolerance / builder.lengthCoefficient;
+    const double uncertainty = builder.uncertainty / builder.lengthCoefficient;
     for (const auto& face : faces)
         WriteDump(*CreateFileModelFromShape(face, contexts, uncertainty),
                   *saver.folder + "/FaultyFace_" + std::to_string(saver.counter++) + ".stp");

@@ -10,7 +10,7 @@ std::shared_ptr<Base_GeneratorV2> STEPG_GeneratorBuilder::Build() const
 {
     const auto context = Base_MakeShared<STEPG_GeneratorContext>();
     context->parameters = parameters;
-    context->pcurveTolerance = pcurveTolerance;
+    context->uncertainty = uncertainty;
 
     auto generator = Base_GeneratorV2::Create(parameters->Parallel, lengthCoefficient, angleCoefficient, info, context);
     generator->AddHandledObjectMapper(Base_MakeShared<STEPG_DriverApplier>(), name,

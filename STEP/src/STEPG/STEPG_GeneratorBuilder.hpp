@@ -8,7 +8,8 @@
 
 namespace orvek::internal {
 
-//! The recipe for the generators that convert the geometry of one representation context.
+//! The recipe for the generators that convert the geometry of one representation context. Fill it by the names of
+//! its fields, since three of them are doubles.
 struct STEPG_GeneratorBuilder
 {
     std::shared_ptr<const STEP_ReaderParametersImpl> parameters;
@@ -24,8 +25,8 @@ struct STEPG_GeneratorBuilder
     double angleCoefficient = 1.0;
 
     //! The context's uncertainty in millimetres: how far an edge's vertices may lie from a p-curve that it takes,
-    //! and a trimming point from its curve.
-    double pcurveTolerance = 1e-7;
+    //! and a trimming point from its curve, and the tolerance with which the shapes are repaired.
+    double uncertainty = 1e-7;
 
     //! A new generator on each call. Safe from any thread.
     std::shared_ptr<Base_GeneratorV2> Build() const;

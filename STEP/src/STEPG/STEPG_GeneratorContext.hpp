@@ -3,18 +3,23 @@
 #include <Base/Base_GeneratorV2.hpp>
 #include <STEP/STEP_ReaderParametersImpl.hpp>
 
+#include <stdexcept>
+
 namespace orvek::internal {
 
 //! What the drivers of one generator know about the read that they serve.
 struct STEPG_GeneratorContext : Base_GeneratorContext
 {
     std::shared_ptr<const STEP_ReaderParametersImpl> parameters;
-    double pcurveTolerance = 0.0;
+    double uncertainty = 0.0;
 
-    //! The generator must come from a STEPG_GeneratorBuilder.
+    //! The generator must come from a STEPG_GeneratorBuilder; any other is a fault of the caller.
     static const STEPG_GeneratorContext& Of(const Base_GeneratorV2& generator)
     {
-        return static_cast<const STEPG_GeneratorContext&>(*generator.Context());
+        const auto* context = generator.ContextAs<STEPG_GeneratorContext>();
+        if (!context)
+            throw std::logic_error("The generator was not made for a STEP file");
+        return *context;
     }
 };
 

@@ -146,7 +146,7 @@ private:
         const auto* point = STEPSchema_As<STEPSchema_CartesianPoint>(select);
         typename Space::Point position;
         return point && STEPGGeom_Helper::ConvertPoint(*point, position, Space::Scale(myGenerator)) &&
-               FindParameter(myBasis, position, STEPG_GeneratorContext::Of(myGenerator).pcurveTolerance, parameter);
+               FindParameter(myBasis, position, STEPG_GeneratorContext::Of(myGenerator).uncertainty, parameter);
     }
 
     const STEPG_Ref<STEPSchema_TrimmedCurve>& myEntity;

@@ -3,6 +3,7 @@
 #include <Algo/Algo_CurveOnSurfaceAdaptor.hpp>
 #include <Algo/Algo_Edge.hpp>
 #include <AlgoProject/AlgoProject_PointOnCurve.hpp>
+#include <BaseGGeom/BaseGGeom_Curve.hpp>
 #include <BaseGGeom/BaseGGeom_PCurve.hpp>
 #include <STEPG/STEPG_GeneratorContext.hpp>
 #include <STEPGGeom/STEPGGeom_Helper.hpp>
@@ -112,7 +113,7 @@ void AddPCurves(const STEPG_Ref<STEPSchema_OrientedEdge>& entity, const TopoDS_E
     if (!pcurve)
         return;
 
-    if (!MeetsVertices(*pcurve, edge, STEPG_GeneratorContext::Of(generator).pcurveTolerance) ||
+    if (!MeetsVertices(*pcurve, edge, STEPG_GeneratorContext::Of(generator).uncertainty) ||
         !Algo_Edge::AddPCurve(edge, pcurve->Take(), face->Surface()))
         Fail(context, entity, "Failed to add PCurve");
 }

@@ -1,6 +1,7 @@
 #include <STEPGTopo/STEPGTopo_Helper.hpp>
 
 #include <Algo/Algo_Edge.hpp>
+#include <BaseGGeom/BaseGGeom_Curve.hpp>
 
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -59,7 +60,7 @@ TopoDS_Shape STEPGTopo_Helper::ShapeFromResult(const STEPG_Result& result)
 
     TopoDS_Edge edge;
     if (const auto* curve = dynamic_cast<const BaseGGeom_Curve*>(result.get()))
-        Algo_Edge::MakeEdge(*curve, edge);
+        Algo_Edge::MakeEdge(curve->Take(), edge);
     return edge;
 }
 

@@ -137,12 +137,13 @@ void BRepProvider::Repair(std::size_t index, BodyResult& body, Base_ProgressScop
 {
     const STEPG_GeneratorBuilder& builder = *myBuilders[index];
     Base_ProgressScope step(progress, 100.0 - kConversionShare);
-    const AlgoFix_Result repair = FixShape(body.shape, builder.pcurveTolerance, myParameters->Parallel, step);
+    const AlgoFix_Result repair = FixShape(body.shape, builder.uncertainty, myParameters->Parallel, step);
     body.shape = repair.shape;
     body.history = repair.history;
 
     STEPBase_ImportErrorSaver saver(builder.info);
-    Base_ImportErrorHelper::AddErrorsFromFixShape(repair, myItems[index], builder.name.ToExtendedString(), saver);
+    Base_ImportErrorHelper::AddErrorsFromFixShape(repair.findings, myItems[index], builder.name.ToExtendedString(),
+                                                  saver);
 }
 
 void BRepProvider::SaveFaultyFaces(const std::vector<BodyResult>& bodies) const

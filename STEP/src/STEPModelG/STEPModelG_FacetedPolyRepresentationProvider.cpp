@@ -124,8 +124,7 @@ private:
     {
         ModelData_IndexedTriangleSet triangles;
         try {
-            triangles =
-                Algo_Mesh::Triangulate(Algo_Polygon::MakeFace(polygons), {ModelAlgo_BRepMesherParameters::Fine, false});
+            triangles = Algo_Mesh::Triangulate(Algo_Polygon::MakeFace(polygons), Algo_Mesh::kFine, false);
         } catch (const Standard_Failure&) {
             return false;
         }

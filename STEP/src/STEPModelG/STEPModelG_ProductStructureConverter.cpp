@@ -213,9 +213,12 @@ const STEPModelG_ContextValues& Converter::ContextValues(const STEPModelG_Body& 
 std::shared_ptr<STEPG_GeneratorBuilder> Converter::CreateGeneratorBuilder(const Base_UTF16String& name,
                                                                           const STEPModelG_ContextValues& context) const
 {
-    return Base_MakeShared<STEPG_GeneratorBuilder>(
-        STEPG_GeneratorBuilder{myParameters, myInfo, myBuilder.CurrentPath() + "/" + name, context.length,
-                               context.angle, context.uncertainty});
+    return Base_MakeShared<STEPG_GeneratorBuilder>(STEPG_GeneratorBuilder{.parameters = myParameters,
+                                                                          .info = myInfo,
+                                                                          .name = myBuilder.CurrentPath() + "/" + name,
+                                                                          .lengthCoefficient = context.length,
+                                                                          .angleCoefficient = context.angle,
+                                                                          .uncertainty = context.uncertainty});
 }
 
 Converter::Element Converter::MakePart(const Base_UTF16String& name, const Contents& contents)

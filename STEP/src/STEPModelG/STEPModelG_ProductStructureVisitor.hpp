@@ -2,7 +2,7 @@
 
 #include <Base/Base_ProgressStatus.hpp>
 #include <ModelG/ModelG_ModelBuilder.hpp>
-#include <STEPBase/STEPBase_ExternalReferencesRepository.hpp>
+#include <STEPModelG/STEPBase_ExternalReferencesRepository.hpp>
 #include <STEPModelG/STEPModelG_StructuredModel.hpp>
 
 namespace orvek::internal {

@@ -38,6 +38,26 @@ STEPModelWG_ShapeRepresentations SortByKind(const STEPModelWG_Items& items, cons
     return kinds;
 }
 
+//! What the drivers of the body read of its part, and the records of the part that they fill. The records stay
+//! those of the part, whose context they keep alive.
+std::shared_ptr<STEPWGTopo_GeneratorContext> BodyContext(const ModelData_BRepRepresentation& representation,
+                                                         const ModelData_Body& body, std::size_t bodyIndex,
+                                                         const std::shared_ptr<STEPModelWG_PartConverterContext>& part)
+{
+    const auto context = Base_MakeShared<STEPWGTopo_GeneratorContext>();
+    context->Representation = representation;
+    context->BodyShape = body.ToOCC();
+    context->BodyIndex = bodyIndex;
+    context->Parameters = part->Parameters;
+    context->PartAppearance = part->Appearance;
+    context->PartStyle = part->Style;
+    context->PartLayers = part->Layers;
+    context->ItemStyles = {part, &part->ItemStyles};
+    context->LayerItems = {part, &part->LayerItems};
+    context->ShapeItems = {part, &part->ShapeItems};
+    return context;
+}
+
 } // namespace
 
 boost::intrusive_ptr<STEPSchema_ShapeRepresentation>
@@ -72,7 +92,9 @@ STEPModelWG_BRepRepresentationConverter::ConvertBodies(const ModelData_BRepRepre
         const Base_ProgressScope step(progress, 1);
         const ModelData_Body& body = bodies.Element(i);
         if (!body.IsNull() && !step.WasCanceled())
-            itemsOfBody[i] = STEPWGTopo_BodyConverter(body, i, representation, myContext, step.Status()).Convert();
+            itemsOfBody[i] = STEPWGTopo_BodyConverter(body.BodyType(), BodyContext(representation, body, i, myContext),
+                                                      myContext->Name, myContext->RWInfo, step.Status())
+                                 .Convert();
     });
 
     STEPModelWG_Items items;

@@ -99,15 +99,16 @@ STEPModelWG_Contexts::CreateProductSkeleton(std::string_view name, std::string_v
 
 NamedUnit STEPModelWG_Contexts::CreateSIPlaneAngleUnit()
 {
-    return STEPWG_Helper::CreateSIUnit<STEPSchema_PlaneAngleUnit>(STEPSchema_SiUnitName::RADIAN);
+    return STEPWG_Helper::CreateSIPlaneAngleUnit();
 }
 
 boost::intrusive_ptr<STEPSchema_CombinedRepresentationContext> STEPModelWG_Contexts::CreateGeometricContext(
     const boost::intrusive_ptr<STEPSchema_GeometricRepresentationContext>& geometricContext,
     const boost::intrusive_ptr<STEPSchema_GlobalUnitAssignedContext>& unitContext, double uncertainty)
 {
-    const auto measure = CreateMeasure<STEPSchema_UncertaintyMeasureWithUnit, STEPSchema_LengthMeasureEntity>(
-        uncertainty, unitContext->units.front());
+    const auto measure =
+        STEPWG_Helper::CreateMeasure<STEPSchema_UncertaintyMeasureWithUnit, STEPSchema_LengthMeasureEntity>(
+            uncertainty, unitContext->units.front());
     measure->description.emplace("maximum tolerance");
     const auto uncertaintyContext = STEPSchema_GlobalUncertaintyAssignedContext::Create();
     uncertaintyContext->uncertainty = {measure};
@@ -119,13 +120,7 @@ boost::intrusive_ptr<STEPSchema_CombinedRepresentationContext> STEPModelWG_Conte
 
 boost::intrusive_ptr<STEPSchema_CombinedRepresentationContext> STEPModelWG_Contexts::CreateParametricContext()
 {
-    const auto geometricContext = STEPSchema_GeometricRepresentationContext::Create();
-    geometricContext->coordinate_space_dimension = 2;
-
-    auto context = STEPSchema_CombinedRepresentationContext::Create();
-    context->context_identifier = "2D SPACE";
-    context->parts = {geometricContext, STEPSchema_ParametricRepresentationContext::Create()};
-    return context;
+    return STEPWG_Helper::CreateParametricContext();
 }
 
 boost::intrusive_ptr<STEPSchema_ShapeRepresentation>

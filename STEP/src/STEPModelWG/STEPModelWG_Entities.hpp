@@ -33,16 +33,6 @@ boost::intrusive_ptr<T> CreateValue(Value value)
     return typed;
 }
 
-//! A MEASURE_WITH_UNIT of class T whose value is of class Value.
-template <class T, class Value>
-boost::intrusive_ptr<T> CreateMeasure(double value, const STEPSchema_Unit& unit)
-{
-    auto measure = T::Create();
-    measure->value_component = CreateValue<Value>(value);
-    measure->unit_component = unit;
-    return measure;
-}
-
 template <class T>
 boost::intrusive_ptr<T> CreateRepresentation(STEPModelWG_Items items,
                                              const boost::intrusive_ptr<STEPSchema_RepresentationContext>& context)

@@ -3,7 +3,7 @@
 #include <ModelData/ModelData_PMIData.hpp>
 #include <ModelData/ModelData_Part.hpp>
 #include <STEPModelWG/STEPModelWG_Entities.hpp>
-#include <STEPModelWG/STEPModelWG_ItemGroups.hpp>
+#include <STEPWG/STEPWG_ItemGroups.hpp>
 
 #include <unordered_map>
 #include <vector>
@@ -24,7 +24,7 @@ using STEPModelWG_PMIShapeItems = std::vector<STEPModelWG_PMIShapeItem>;
 class STEPModelWG_PMIContext
 {
 public:
-    using PartItems = std::vector<STEPModelWG_ItemGroups<ModelData_PMIData>::Group>;
+    using PartItems = std::vector<STEPWG_ItemGroups<ModelData_PMIData>::Group>;
 
     void AddPart(const ModelData_Part& part, const boost::intrusive_ptr<STEPSchema_Representation>& representation,
                  const PartItems& items);

@@ -5,7 +5,7 @@
 #include <ModelData/ModelData_Layer.hpp>
 #include <ModelData/ModelData_PMIData.hpp>
 #include <STEP/STEP_WriterParametersImpl.hpp>
-#include <STEPModelWG/STEPModelWG_ItemGroups.hpp>
+#include <STEPWG/STEPWG_ItemGroups.hpp>
 #include <STEPWG/STEPWG_ItemStyles.hpp>
 
 namespace orvek::internal {
@@ -33,10 +33,10 @@ struct STEPModelWG_PartConverterContext
     std::vector<ModelData_Layer> Layers;
 
     STEPWG_ItemStyles ItemStyles;
-    STEPModelWG_ItemGroups<ModelData_Layer> LayerItems;
+    STEPWG_ItemGroups<ModelData_Layer> LayerItems;
 
     //! The items written for the shapes that each piece of PMI refers to.
-    STEPModelWG_ItemGroups<ModelData_PMIData> ShapeItems;
+    STEPWG_ItemGroups<ModelData_PMIData> ShapeItems;
 };
 
 } // namespace orvek::internal

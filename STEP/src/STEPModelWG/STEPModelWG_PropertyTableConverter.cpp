@@ -13,7 +13,7 @@ using Item = boost::intrusive_ptr<STEPSchema_RepresentationItem>;
 template <class Value>
 Item CreateMeasureItem(const Base_String& name, double value, const STEPSchema_Unit& unit)
 {
-    const auto item = CreateMeasure<STEPSchema_MeasureRepresentationItem, Value>(value, unit);
+    const auto item = STEPWG_Helper::CreateMeasure<STEPSchema_MeasureRepresentationItem, Value>(value, unit);
     item->name = name + " measure";
     return item;
 }

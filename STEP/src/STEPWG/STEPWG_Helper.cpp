@@ -108,6 +108,17 @@ boost::intrusive_ptr<STEPSchema_Axis2Placement3d> STEPWG_Helper::DefaultAxis2Pla
     return shared;
 }
 
+boost::intrusive_ptr<STEPSchema_CombinedRepresentationContext> STEPWG_Helper::CreateParametricContext()
+{
+    const auto geometricContext = STEPSchema_GeometricRepresentationContext::Create();
+    geometricContext->coordinate_space_dimension = 2;
+
+    auto context = STEPSchema_CombinedRepresentationContext::Create();
+    context->context_identifier = "2D SPACE";
+    context->parts = {geometricContext, STEPSchema_ParametricRepresentationContext::Create()};
+    return context;
+}
+
 boost::intrusive_ptr<STEPSchema_Curve> STEPWG_Helper::Paste(Base_GeneratorV2& generator,
                                                             const Handle(Geom_Curve) & curve)
 {

@@ -75,6 +75,25 @@ struct STEPWG_Helper
                                                                                       double millimetres);
     static boost::intrusive_ptr<STEPSchema_NamedUnit> CreateConversionBasedAngleUnit(const char* name, double radians);
 
+    //! The SI radian: a complex instance of PLANE_ANGLE_UNIT and SI_UNIT, new on every call.
+    static boost::intrusive_ptr<STEPSchema_NamedUnit> CreateSIPlaneAngleUnit();
+
+    //! A MEASURE_WITH_UNIT of class T whose value is a typed value of class Measure, such as LENGTH_MEASURE(2.5).
+    template <class T, class Measure>
+    static boost::intrusive_ptr<T> CreateMeasure(double value, const STEPSchema_Unit& unit)
+    {
+        auto typed = Measure::Create();
+        typed->value = value;
+
+        auto measure = T::Create();
+        measure->value_component = typed;
+        measure->unit_component = unit;
+        return measure;
+    }
+
+    //! The two-dimensional context of p-curves, new on every call. It carries no units and no uncertainty.
+    static boost::intrusive_ptr<STEPSchema_CombinedRepresentationContext> CreateParametricContext();
+
     //! What the generator makes of the object, converting it unless that was done before; null on failure.
     //! Algo_Curve::PreprocessCurve and Algo_Surface::PreprocessSurface replace the geometry that has no driver.
     static boost::intrusive_ptr<STEPSchema_Curve> Paste(Base_GeneratorV2& generator, const Handle(Geom_Curve) & curve);

@@ -1,7 +1,6 @@
 #include <STEPWG/STEPWG_Helper.hpp>
 
 #include <Base/Base_Helper.hpp>
-#include <STEPModelWG/STEPModelWG_Contexts.hpp>
 
 namespace orvek::internal {
 namespace {
@@ -18,7 +17,7 @@ NamedUnit CreateConversionBasedUnit(const char* name, double factor, const Named
 {
     auto conversion = STEPSchema_ConversionBasedUnit::Create();
     conversion->name = name;
-    conversion->conversion_factor = STEPModelWG::CreateMeasure<MeasureWithUnit, Measure>(factor, base);
+    conversion->conversion_factor = STEPWG_Helper::CreateMeasure<MeasureWithUnit, Measure>(factor, base);
 
     auto unit = STEPSchema_CombinedNamedUnit::Create();
     unit->dimensions = STEPSchema_DimensionalExponents::Create();
@@ -79,8 +78,13 @@ NamedUnit STEPWG_Helper::CreateLengthUnit(Base_LengthUnit unit)
 NamedUnit STEPWG_Helper::CreatePlaneAngleUnit(Base_AngleUnit unit)
 {
     if (unit == Base_AngleUnit::Radians)
-        return STEPModelWG_Contexts::CreateSIPlaneAngleUnit();
+        return STEPWG_Helper::CreateSIPlaneAngleUnit();
     return CreateConversionBasedAngleUnit("DEGREE", Base_Helper::UnitCoef(unit));
+}
+
+NamedUnit STEPWG_Helper::CreateSIPlaneAngleUnit()
+{
+    return CreateSIUnit<STEPSchema_PlaneAngleUnit>(STEPSchema_SiUnitName::RADIAN);
 }
 
 NamedUnit STEPWG_Helper::CreateConversionBasedLengthUnit(const char* name, double millimetres)
@@ -94,8 +98,8 @@ NamedUnit STEPWG_Helper::CreateConversionBasedLengthUnit(const char* name, doubl
 NamedUnit STEPWG_Helper::CreateConversionBasedAngleUnit(const char* name, double radians)
 {
     return CreateConversionBasedUnit<STEPSchema_PlaneAngleUnit, STEPSchema_PlaneAngleMeasureWithUnit,
-                                     STEPSchema_PlaneAngleMeasureEntity>(
-        name, radians, STEPModelWG_Contexts::CreateSIPlaneAngleUnit(), 0.0);
+                                     STEPSchema_PlaneAngleMeasureEntity>(name, radians,
+                                                                         STEPWG_Helper::CreateSIPlaneAngleUnit(), 0.0);
 }
 
 } // namespace orvek::internal

@@ -14,13 +14,14 @@
 
 namespace orvek::internal {
 
-STEPWGTopo_BodyConverter::STEPWGTopo_BodyConverter(const ModelData_Body& body, std::size_t bodyIndex,
-                                                   const ModelData_BRepRepresentation& representation,
-                                                   const std::shared_ptr<STEPModelWG_PartConverterContext>& partContext,
+STEPWGTopo_BodyConverter::STEPWGTopo_BodyConverter(ModelData_BodyType bodyType,
+                                                   const std::shared_ptr<STEPWGTopo_GeneratorContext>& context,
+                                                   const Base_UTF16String& partName,
+                                                   const std::shared_ptr<Base_RWInfo>& info,
                                                    const Base_ProgressStatus& progress)
-    : myBodyType(body.BodyType()),
-      myGenerator(STEPWGTopo_GeneratorHelper::CreateGenerator(representation, body, bodyIndex, partContext)),
-      myContext(*STEPWGTopo_GeneratorContext::Of(*myGenerator)), myDriverContext(*myGenerator)
+    : myBodyType(bodyType),
+      myGenerator(STEPWGTopo_GeneratorHelper::CreateGenerator(*context->Parameters, info, context, partName)),
+      myContext(*context), myDriverContext(*myGenerator)
 {
     myGenerator->ProgressStatus() = progress;
 }
@@ -45,7 +46,7 @@ STEPWGTopo_BodyConverter::Items STEPWGTopo_BodyConverter::Convert()
 
 void STEPWGTopo_BodyConverter::ConvertContents()
 {
-    const auto preferred = myContext.PartContext->Parameters->PreferredBRepRepresentationType;
+    const auto preferred = myContext.Parameters->PreferredBRepRepresentationType;
     if (myBodyType == ModelData_BodyType::Acorn)
         return ConvertAcorn();
     if (myBodyType == ModelData_BodyType::Wireframe || preferred == STEP_WriterParameters::EdgeBasedWireframe)
@@ -162,28 +163,26 @@ void STEPWGTopo_BodyConverter::ConvertAcorn()
 
 void STEPWGTopo_BodyConverter::ApplyPartStyle()
 {
-    STEPModelWG_PartConverterContext& part = *myContext.PartContext;
-    if (part.Appearance.IsNull() || part.ItemStyles.Find(*myItems.front()))
+    if (myContext.PartAppearance.IsNull() || myContext.ItemStyles->Find(*myItems.front()))
         return;
 
-    auto style = part.Style;
+    auto style = myContext.PartStyle;
     if (myBodyType == ModelData_BodyType::Acorn)
-        style = STEPWG_AppearanceHelper::CreatePointStyle(part.Appearance);
+        style = STEPWG_AppearanceHelper::CreatePointStyle(myContext.PartAppearance);
     else if (myBodyType == ModelData_BodyType::Wireframe)
-        style = STEPWG_AppearanceHelper::CreateCurveStyle(part.Appearance);
+        style = STEPWG_AppearanceHelper::CreateCurveStyle(myContext.PartAppearance);
 
     for (const auto& item : myItems)
-        part.ItemStyles.Insert(item, style);
+        myContext.ItemStyles->Insert(item, style);
 }
 
 void STEPWGTopo_BodyConverter::ApplyPartLayers()
 {
-    STEPModelWG_PartConverterContext& part = *myContext.PartContext;
     const ModelData_BRepRepresentation::LayerIterator own(myContext.BodyShape, myContext.Representation);
-    for (const ModelData_Layer& layer : part.Layers)
+    for (const ModelData_Layer& layer : myContext.PartLayers)
         if (std::find(own.begin(), own.end(), layer) == own.end())
             for (const auto& item : myItems)
-                part.LayerItems.Append(layer, item, myContext.BodyIndex);
+                myContext.LayerItems->Append(layer, item, myContext.BodyIndex);
 }
 
 } // namespace orvek::internal

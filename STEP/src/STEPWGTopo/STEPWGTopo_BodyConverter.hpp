@@ -7,18 +7,19 @@ namespace orvek::internal {
 //! Turns one body into the representation items that stand for it: a solid, shell-based surface models, a wireframe
 //! model or a geometric set. Their styles, layers and PMI go to the part's context, failures to its export errors.
 //!
-//!     auto items = STEPWGTopo_BodyConverter(bodies.Element(i), i, representation, partContext, status).Convert();
+//!     auto items = STEPWGTopo_BodyConverter(body.BodyType(), context, partName, info, status).Convert();
 //!
+//! The context names the body and its representation, and holds what the body takes from its part and the records of
+//! the part that it fills.
 //! A converter is used once. Those of different bodies may run side by side, and none changes the body's shapes.
 class STEPWGTopo_BodyConverter
 {
 public:
     using Items = Base_Vector<boost::intrusive_ptr<STEPSchema_RepresentationItem>>;
 
-    //! `bodyIndex` is the body's position in the representation.
-    STEPWGTopo_BodyConverter(const ModelData_Body& body, std::size_t bodyIndex,
-                             const ModelData_BRepRepresentation& representation,
-                             const std::shared_ptr<STEPModelWG_PartConverterContext>& partContext,
+    //! Failures and warnings become export errors of `info`, if there is one, under `partName`.
+    STEPWGTopo_BodyConverter(ModelData_BodyType bodyType, const std::shared_ptr<STEPWGTopo_GeneratorContext>& context,
+                             const Base_UTF16String& partName, const std::shared_ptr<Base_RWInfo>& info,
                              const Base_ProgressStatus& progress);
 
     //! Empty when nothing could be converted.

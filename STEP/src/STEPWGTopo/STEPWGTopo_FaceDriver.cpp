@@ -25,7 +25,7 @@ TopoDS_Face Oriented(const TopoDS_Face& face)
 bool WritesPCurves(const Base_GeneratorV2& generator)
 {
     const auto* context = STEPWGTopo_GeneratorContext::Of(generator);
-    return context && context->PartContext->Parameters->WritePCurves;
+    return context && context->Parameters->WritePCurves;
 }
 
 void ConvertBounds(const TopoDS_Face& face, const STEPWGGeom_Surface& surface, const gp_Trsf2d& preprocessing,

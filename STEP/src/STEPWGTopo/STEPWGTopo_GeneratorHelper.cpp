@@ -134,19 +134,6 @@ STEPWGTopo_GeneratorHelper::Generator STEPWGTopo_GeneratorHelper::CreateGenerato
 }
 
 STEPWGTopo_GeneratorHelper::Generator
-STEPWGTopo_GeneratorHelper::CreateGenerator(const ModelData_BRepRepresentation& representation,
-                                            const ModelData_Body& body, std::size_t bodyIndex,
-                                            const std::shared_ptr<STEPModelWG_PartConverterContext>& partContext)
-{
-    const auto context = Base_MakeShared<STEPWGTopo_GeneratorContext>();
-    context->Representation = representation;
-    context->BodyShape = body.ToOCC();
-    context->BodyIndex = bodyIndex;
-    context->PartContext = partContext;
-    return CreateGenerator(*partContext->Parameters, partContext->RWInfo, context, partContext->Name);
-}
-
-STEPWGTopo_GeneratorHelper::Generator
 STEPWGTopo_GeneratorHelper::CreateGenerator(const STEP_WriterParametersImpl& parameters)
 {
     return CreateGenerator(parameters, nullptr, nullptr, {});
@@ -168,20 +155,19 @@ void STEPWGTopo_GeneratorHelper::TransferShapeAttributes(const TopoDS_Shape& sha
                                                          const STEPWGTopo_GeneratorContext& context)
 {
     const ModelData_BRepRepresentation& representation = context.Representation;
-    STEPModelWG_PartConverterContext& part = *context.PartContext;
 
     if (const Base_UTF16String& name = representation.Name(shape); !name.IsEmpty())
         item->name = name.ToUTF8();
 
     if (const ModelData_Appearance appearance = representation.Appearance(shape); !appearance.IsNull())
-        part.ItemStyles.Insert(item, CreateStyle(shape, appearance));
+        context.ItemStyles->Insert(item, CreateStyle(shape, appearance));
 
     for (const ModelData_Layer& layer : ModelData_BRepRepresentation::LayerIterator(shape, representation))
-        part.LayerItems.Append(layer, item, context.BodyIndex);
+        context.LayerItems->Append(layer, item, context.BodyIndex);
 
-    if (part.Parameters->WritePMI)
+    if (context.Parameters->WritePMI)
         for (const ModelData_PMIData& data : ModelData_BRepRepresentation::PMIDataIterator(shape, representation))
-            part.ShapeItems.Append(data, item, context.BodyIndex);
+            context.ShapeItems->Append(data, item, context.BodyIndex);
 }
 
 void STEPWGTopo_GeneratorHelper::TransferSubshapeAttributes(const TopoDS_Shape& shape, const Item& item,

@@ -17,11 +17,6 @@ struct STEPWGTopo_GeneratorHelper
                                      const std::shared_ptr<STEPWGTopo_GeneratorContext>& context,
                                      const Base_UTF16String& name);
 
-    //! For the body at position `bodyIndex` of a part's representation.
-    static Generator CreateGenerator(const ModelData_BRepRepresentation& representation, const ModelData_Body& body,
-                                     std::size_t bodyIndex,
-                                     const std::shared_ptr<STEPModelWG_PartConverterContext>& partContext);
-
     //! For geometry that belongs to no body. It records no errors.
     static Generator CreateGenerator(const STEP_WriterParametersImpl& parameters = {});
 

@@ -2,7 +2,6 @@
 
 #include <Algo/Algo_Curve.hpp>
 #include <Algo/Algo_Limits.hpp>
-#include <STEPModelWG/STEPModelWG_Contexts.hpp>
 #include <STEPWG/STEPWG_Helper.hpp>
 #include <STEPWGGeom/STEPWGGeom_Helper.hpp>
 
@@ -86,7 +85,7 @@ boost::intrusive_ptr<STEPSchema_Pcurve> STEPWGTopo_PCurveWriter::CreatePCurve(co
 
     auto representation = STEPSchema_DefinitionalRepresentation::Create();
     representation->items.push_back(entity);
-    representation->context_of_items = STEPModelWG_Contexts::CreateParametricContext();
+    representation->context_of_items = STEPWG_Helper::CreateParametricContext();
 
     auto pcurve = STEPSchema_Pcurve::Create();
     pcurve->basis_surface = mySurface.entity;

@@ -39,7 +39,19 @@ TEST(Keywords, TableHasEveryKeyAlsoAfterARepeatedStartUp)
     Parser::InitDrivers();
     Parser::InitCombinedBases();
 
-    EXPECT_EQ(Parser::GetDrivers().size(), 665u);
+    // Each keyword leads to the driver of its own class, so no two classes claim the same keyword.
+    const P21RM_DriverTable& drivers = Parser::GetDrivers();
+#define LIST_TYPE(Name) &STEPSchema_##Name::kType,
+    for (const P21Schema_EntityType* type : {STEPSCHEMA_CLASSES(LIST_TYPE)}) {
+        const bool isComplex = type->kind == P21Schema_EntityKind::ComplexInstance;
+        for (const std::string_view keyword : {type->keyword, type->shortKeyword}) {
+            const auto driver =
+                drivers.find((isComplex ? std::string(P21RM_CombinedPrefix) : "") + std::string(keyword));
+            ASSERT_NE(driver, drivers.end()) << keyword;
+            EXPECT_EQ(&driver->second->Create()->Type(), type) << keyword;
+        }
+    }
+#undef LIST_TYPE
     EXPECT_EQ(Parser::GetDrivers().at("ADVFC"), Parser::GetDrivers().at("ADVANCED_FACE"));
     EXPECT_EQ(Parser::GetDrivers().at("VOLUME_UNIT"), Parser::GetDrivers().at("DERIVED_UNIT"));
     EXPECT_EQ(Parser::GetDrivers().at("DRAUGHTING_MODEL_ITEM_ASSOCIATION_WITH_PLACEHOLDER"),

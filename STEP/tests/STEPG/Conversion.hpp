@@ -30,7 +30,11 @@ public:
     {
         const auto parameters = std::make_shared<STEP_ReaderParametersImpl>();
         parameters->Parallel = parallel;
-        builder = {parameters, std::make_shared<Base_RWInfo>(), "part", length, angle};
+        builder = {.parameters = parameters,
+                   .info = std::make_shared<Base_RWInfo>(),
+                   .name = "part",
+                   .lengthCoefficient = length,
+                   .angleCoefficient = angle};
         generator = builder.Build();
     }
 

@@ -129,7 +129,7 @@ TEST(Curves, ATrimmingPointMayBeOffByTheUncertainty)
     Conversion file("#1=TRIMMED_CURVE('',#2,(#90),(#3),.T.,.CARTESIAN.);#2=LINE('',#90,#96);" +
                     Points(3, {"1.E-5,0.,1."}));
     EXPECT_FALSE(file.Paste());
-    file.builder.pcurveTolerance = 1e-4;
+    file.builder.uncertainty = 1e-4;
     file.generator = file.builder.Build();
     EXPECT_TRUE(file.Paste());
 }

@@ -1,8 +1,10 @@
 #include "Conversion.hpp"
 
 #include <Base/Base_Logger.hpp>
+#include <STEPG/STEPG_GeneratorContext.hpp>
 #include <STEPGGeom/STEPGGeom_Helper.hpp>
 #include <STEPGGeom/STEPGGeom_PolyConverter.hpp>
+#include <STEPWGTopo/STEPWGTopo_GeneratorHelper.hpp>
 
 namespace orvek::test {
 namespace {
@@ -55,6 +57,17 @@ TEST(Units, OnlyANumberIsAMeasure)
     EXPECT_TRUE(STEPG_Helper::ConvertMeasureWithUnit(*Entity<STEPSchema_MeasureWithUnit>(model, 1), value));
     EXPECT_FALSE(STEPG_Helper::ConvertMeasureWithUnit(*Entity<STEPSchema_MeasureWithUnit>(model, 2), value));
     EXPECT_EQ(value, 2000.0);
+}
+
+TEST(GeneratorContexts, ADriverFindsOnlyTheContextOfItsOwnSide)
+{
+    const Conversion reading("");
+    const auto writing = STEPWGTopo_GeneratorHelper::CreateGenerator();
+
+    EXPECT_EQ(STEPG_GeneratorContext::Of(*reading.generator).parameters, reading.builder.parameters);
+    EXPECT_EQ(STEPWGTopo_GeneratorContext::Of(*reading.generator), nullptr);
+    EXPECT_EQ(STEPWGTopo_GeneratorContext::Of(*writing), nullptr);
+    EXPECT_THROW(STEPG_GeneratorContext::Of(*writing), std::logic_error);
 }
 
 TEST(Colours, FirstColourAndLastTransparencyCount)

@@ -322,7 +322,7 @@ TEST(PCurves, ObeyTheToleranceOfTheirGeneratorAndTheParameters)
     EXPECT_NEAR(StoredU(file, TopAbs_FORWARD), 0.0, 1e-12);
     EXPECT_EQ(file.Errors(), "Failed to add PCurve");
 
-    file.builder.pcurveTolerance = 0.01;
+    file.builder.uncertainty = 0.01;
     file.generator = file.builder.Build();
     EXPECT_NEAR(StoredU(file, TopAbs_FORWARD), 2 * M_PI, 1e-12);
 

@@ -12,7 +12,7 @@ namespace orvek::internal {
 //! The items that a part's bodies give to each layer, or to each piece of PMI. Bodies may append from different
 //! threads; the groups come out as if they had been converted one after another.
 template <class Key>
-class STEPModelWG_ItemGroups
+class STEPWG_ItemGroups
 {
 public:
     using Item = boost::intrusive_ptr<STEPSchema_RepresentationItem>;

@@ -1,4 +1,4 @@
-#include <STEPBase/STEPBase_ExternalReferencesRepository.hpp>
+#include <STEPModelG/STEPBase_ExternalReferencesRepository.hpp>
 
 #include <Base/Base_Helper.hpp>
 #include <STEPModelG/STEPModelG_Helper.hpp>

@@ -40,7 +40,9 @@ struct P21RM_OwnAttributes
     }
 };
 
-template <class T>
+//! Reads the records of T, or with `kIgnored` of a subtype of T that the schema does not hold and whose own
+//! attributes, which come last in its records, mean nothing to the reader.
+template <class T, std::size_t kIgnored = 0>
 struct P21RM_EntityDriver : P21RM_Driver<T>
 {
     bool Read(std::string_view& cursor, P21Schema_BaseEntity& entity, P21RM_ParserContext& context,
@@ -54,9 +56,10 @@ struct P21RM_EntityDriver : P21RM_Driver<T>
         else
             object.WithOwnAttributes(reader);
 
-        // Counting takes a second pass, so only where the reading gave a hint.
-        if (reader.RanShort() || !cursor.empty() || parameters.starts_with(')'))
-            P21RM_CheckParameterCount(parameters, AttributeCount(object, withSupertypes), T::kKeyword, context);
+        // Counting takes a second pass, so only where the reading gave a hint, or could not give one.
+        if (kIgnored > 0 || reader.RanShort() || !cursor.empty() || parameters.starts_with(')'))
+            P21RM_CheckParameterCount(parameters, AttributeCount(object, withSupertypes) + kIgnored, T::kKeyword,
+                                      context);
         return true;
     }
 
@@ -110,5 +113,9 @@ inline const std::conditional_t<T::kKind == P21Schema_EntityKind::Entity, P21RM_
                                 std::conditional_t<T::kKind == P21Schema_EntityKind::TypedValue,
                                                    P21RM_ValueEntityDriver<T>, P21RM_CombinedEntityDriver<T>>>
     P21RM_DriverOf{};
+
+//! The driver of a subtype of T that adds `kIgnored` attributes of its own to those of T.
+template <class T, std::size_t kIgnored>
+inline const P21RM_EntityDriver<T, kIgnored> P21RM_SubtypeDriverOf{};
 
 } // namespace orvek::internal

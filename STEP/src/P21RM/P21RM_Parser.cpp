@@ -38,8 +38,8 @@ void Parser::InitDrivers()
     // Subtypes of AP242 whose own attributes come last and mean nothing to the reader: the link of semantic PMI to
     // its presentation, and a camera that also clips.
     theDrivers.emplace("DRAUGHTING_MODEL_ITEM_ASSOCIATION_WITH_PLACEHOLDER",
-                       &P21RM_DriverOf<STEPSchema_DraughtingModelItemAssociation>);
-    theDrivers.emplace("CAMERA_MODEL_D3_MULTI_CLIPPING", &P21RM_DriverOf<STEPSchema_CameraModelD3>);
+                       &P21RM_SubtypeDriverOf<STEPSchema_DraughtingModelItemAssociation, 1>);
+    theDrivers.emplace("CAMERA_MODEL_D3_MULTI_CLIPPING", &P21RM_SubtypeDriverOf<STEPSchema_CameraModelD3, 1>);
 }
 
 void Parser::InitCombinedBases()

@@ -54,9 +54,10 @@ TEST(Keywords, TableHasEveryKeyAlsoAfterARepeatedStartUp)
 #undef LIST_TYPE
     EXPECT_EQ(Parser::GetDrivers().at("ADVFC"), Parser::GetDrivers().at("ADVANCED_FACE"));
     EXPECT_EQ(Parser::GetDrivers().at("VOLUME_UNIT"), Parser::GetDrivers().at("DERIVED_UNIT"));
-    EXPECT_EQ(Parser::GetDrivers().at("DRAUGHTING_MODEL_ITEM_ASSOCIATION_WITH_PLACEHOLDER"),
-              Parser::GetDrivers().at("DRAUGHTING_MODEL_ITEM_ASSOCIATION"));
-    EXPECT_EQ(Parser::GetDrivers().at("CAMERA_MODEL_D3_MULTI_CLIPPING"), Parser::GetDrivers().at("CAMERA_MODEL_D3"));
+    // Subtypes that the schema does not hold are read as the classes they specialise.
+    EXPECT_EQ(&drivers.at("DRAUGHTING_MODEL_ITEM_ASSOCIATION_WITH_PLACEHOLDER")->Create()->Type(),
+              &STEPSchema_DraughtingModelItemAssociation::kType);
+    EXPECT_EQ(&drivers.at("CAMERA_MODEL_D3_MULTI_CLIPPING")->Create()->Type(), &STEPSchema_CameraModelD3::kType);
     std::string bases;
     for (const std::string& base : Parser::GetCombinedBases())
         bases += base + " ";
@@ -212,6 +213,11 @@ TEST(Parser, ReportsRecordsWithMoreOrFewerParametersThanTheirClass)
         {"#2=ORIENTED_EDGE('',*,*,$,.T.);", ""},
         {"#2=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNIT_ASSIGNED_CONTEXT((#1))REPRESENTATION_CONTEXT('',''));",
          ""},
+        // A subtype read as the class it specialises has its own attributes too.
+        {"#2=DRAUGHTING_MODEL_ITEM_ASSOCIATION_WITH_PLACEHOLDER('','',#1,#1,#1,#1);", ""},
+        {"#2=DRAUGHTING_MODEL_ITEM_ASSOCIATION_WITH_PLACEHOLDER('','',#1,#1,#1);",
+         "5 for DRAUGHTING_MODEL_ITEM_ASSOCIATION, which has 6"},
+        {"#2=CAMERA_MODEL_D3_MULTI_CLIPPING('',#1,#1,(#1));", ""},
         // A modifier of unknown type also loses its value, but the record is whole.
         {"#2=DATUM_REFERENCE_MODIFIER_WITH_VALUE(.NEW.,LENGTH_MEASURE(1.));", ""},
     };

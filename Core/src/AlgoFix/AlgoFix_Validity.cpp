@@ -5,11 +5,16 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepCheck_ListOfStatus.hxx>
 #include <BRepCheck_Result.hxx>
+#include <BRep_CurveRepresentation.hxx>
+#include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box2d.hxx>
+#include <ElSLib.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_Line.hxx>
 #include <GeomAdaptor_Surface.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
 #include <Precision.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -137,6 +142,10 @@ public:
         const GeomAdaptor_Surface adaptor(mySurface);
         myUResolution = adaptor.UResolution(AlgoFix_kResolvedLength) / AlgoFix_kResolvedLength;
         myVResolution = adaptor.VResolution(AlgoFix_kResolvedLength) / AlgoFix_kResolvedLength;
+        // A scaled placement would scale the parameters as well.
+        if (mySurface->DynamicType() == STANDARD_TYPE(Geom_Plane) &&
+            std::abs(myLocation.Transformation().ScaleFactor()) == 1.0)
+            myPlane = Handle(Geom_Plane)::DownCast(mySurface)->Pln().Transformed(myLocation.Transformation());
         return true;
     }
 
@@ -147,6 +156,16 @@ private:
     {
         const gp_Pnt point = mySurface->Value(uv.X(), uv.Y());
         return myLocation.IsIdentity() ? point : point.Transformed(myLocation.Transformation());
+    }
+
+    bool HasPCurve(const TopoDS_Edge& edge) const
+    {
+        const TopLoc_Location location = myLocation.Predivided(edge.Location());
+        for (const Handle(BRep_CurveRepresentation) & representation :
+             static_cast<const BRep_TEdge&>(*edge.TShape()).Curves())
+            if (representation->IsCurveOnSurface(mySurface, location))
+                return true;
+        return false;
     }
 
     bool AddLoop(const TopoDS_Shape& wire)
@@ -222,9 +241,13 @@ private:
         double first = 0.0;
         double last = 0.0;
         const Handle(Geom_Curve) curve = isPole ? nullptr : BRep_Tool::Curve(edge, location, first, last);
+        // Without a p-curve of its own, a straight edge runs in a plane along the foot of its line, which is what
+        // the plane's p-curve for it would be; that spares building the p-curve.
+        const bool isOnPlane = myPlane && curve && curve->DynamicType() == STANDARD_TYPE(Geom_Line) && !HasPCurve(edge);
         double first2d = 0.0;
         double last2d = 0.0;
-        const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, myFace, first2d, last2d);
+        const Handle(Geom2d_Curve) pcurve =
+            isOnPlane ? nullptr : BRep_Tool::CurveOnSurface(edge, myFace, first2d, last2d);
         TopoDS_Vertex start;
         TopoDS_Vertex end;
         TopExp::Vertices(edge, start, end, true);
@@ -232,7 +255,8 @@ private:
             first = first2d;
             last = last2d;
         }
-        if ((!curve && !(isPole && start.IsSame(end))) || !pcurve || start.IsNull() || end.IsNull() || !(first < last))
+        if ((!curve && !(isPole && start.IsSame(end))) || (!pcurve && !isOnPlane) || start.IsNull() || end.IsNull() ||
+            !(first < last))
             return {};
 
         const auto inSpace = [&](double parameter) {
@@ -240,6 +264,18 @@ private:
                 return BRep_Tool::Pnt(start);
             const gp_Pnt point = curve->Value(parameter);
             return location.IsIdentity() ? point : point.Transformed(location.Transformation());
+        };
+        // The adaptor keeps the span of a spline that it evaluated last, which the next point mostly shares.
+        std::optional<Geom2dAdaptor_Curve> along;
+        if (!isOnPlane)
+            along.emplace(pcurve);
+        const auto onFace = [&](double parameter) {
+            if (along)
+                return along->Value(parameter);
+            double u = 0.0;
+            double v = 0.0;
+            ElSLib::Parameters(*myPlane, inSpace(parameter), u, v);
+            return gp_Pnt2d(u, v);
         };
         const bool isForward = edge.Orientation() != TopAbs_REVERSED;
         const TopoDS_Vertex& atFirst = isForward ? start : end;
@@ -249,15 +285,13 @@ private:
         use.start = start.TShape().get();
         use.end = end.TShape().get();
         use.endTolerance = BRep_Tool::Tolerance(end);
-        const bool isStraight = pcurve->IsKind(STANDARD_TYPE(Geom2d_Line));
-        // The adaptor keeps the span of a spline that it evaluated last, which the next point mostly shares.
-        const Geom2dAdaptor_Curve along(pcurve);
+        const bool isStraight = isOnPlane || pcurve->IsKind(STANDARD_TYPE(Geom2d_Line));
         const int chords = isStraight ? 1 : kChords;
         const double step = (last - first) / chords;
         use.points.reserve(static_cast<std::size_t>(chords) + 1);
         use.slacks.reserve(static_cast<std::size_t>(chords));
         for (int i = 0; i <= chords; ++i)
-            use.points.push_back(along.Value(i == chords ? last : first + i * step));
+            use.points.push_back(onFace(i == chords ? last : first + i * step));
         // A p-curve that stays at one point while its edge moves on stands for a side that the repair took for a
         // collapsed one; on a surface that is nearly collapsed there, it may still pass the tests below.
         if (use.points.front().Distance(use.points.back()) <= Precision::PConfusion() &&
@@ -273,7 +307,7 @@ private:
         const double edgeTolerance = isPole ? BRep_Tool::Tolerance(start) : BRep_Tool::Tolerance(edge);
         for (int i = 0; i < chords; ++i) {
             const double parameter = first + (i + 0.5) * step;
-            const gp_Pnt2d middle = along.Value(parameter);
+            const gp_Pnt2d middle = onFace(parameter);
             if (i == chords / 2 && OnSurface(middle).Distance(inSpace(parameter)) > edgeTolerance)
                 return {};
             const auto k = static_cast<std::size_t>(i);
@@ -389,6 +423,7 @@ private:
     TopLoc_Location myLocation;
     double myUResolution = 0.0;
     double myVResolution = 0.0;
+    std::optional<gp_Pln> myPlane; //!< where the face lies, if on a plane
     std::vector<std::vector<Use>> myLoops;
     std::vector<Joint> myJoints;
 };

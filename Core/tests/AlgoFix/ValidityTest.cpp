@@ -119,6 +119,56 @@ TEST(Validity, EveryFaultOfABoundaryIsDoubtedAndNamed)
     }
 }
 
+//! Straight edges without p-curves of their own, on planes that lie askew or are moved, where the parameters of the
+//! plane run neither along the axes nor from the origin.
+TEST(Validity, StraightEdgesOnAPlaneAreJudgedWhereverThePlaneLies)
+{
+    const gp_Dir normal(1, 2, 3);
+    const gp_Ax3 frame({1, -2, 5}, normal);
+    const auto at = [&](double x, double y) {
+        return gp_Pnt(frame.Location().XYZ() + x * frame.XDirection().XYZ() + y * frame.YDirection().XYZ());
+    };
+    const auto askew = [&](const std::vector<gp_Pnt>& corners) {
+        std::vector<gp_Pnt> placed;
+        for (const gp_Pnt& corner : corners)
+            placed.push_back(at(corner.X(), corner.Y()));
+        return Polygon(placed);
+    };
+    const TopoDS_Vertex ends[] = {Vertex(at(0, 0)), Vertex(at(10, 0)), Vertex(at(10, 10)), Vertex(at(0, 10))};
+    const TopoDS_Edge lifted = Edge(new Geom_Line(at(10, 10).Translated(0.01 * gp_Vec(normal)), -frame.XDirection()),
+                                    0.0, 10.0, ends[2], ends[3]);
+    gp_Trsf turn;
+    turn.SetRotation({{3, 1, -2}, gp_Dir(1, -1, 2)}, 0.7);
+    gp_Trsf shift;
+    shift.SetTranslation({-4, 7, 2});
+    const TopLoc_Location moved(shift * turn);
+    const TopoDS_Shape square =
+        Flat(frame.Location(), normal, {askew({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}})});
+    const TopoDS_Shape wrongHole = Flat(
+        frame.Location(), normal,
+        {askew({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}), askew({{2, 2, 0}, {4, 2, 0}, {4, 4, 0}, {2, 4, 0}})});
+
+    const struct
+    {
+        const char* name;
+        TopoDS_Shape face;
+        bool isValid;
+    } cases[] = {
+        {"askew", square, true},
+        {"askew and moved", square.Moved(moved), true},
+        {"hole the wrong way, moved", wrongHole.Moved(moved), false},
+        {"edge off the plane",
+         Flat(frame.Location(), normal,
+              {Wire({Segment(ends[0], ends[1]), Segment(ends[1], ends[2]), lifted, Segment(ends[3], ends[0])})}),
+         false},
+    };
+    for (const auto& [name, shape, isValid] : cases) {
+        const TopoDS_Face face = TopoDS::Face(shape);
+        ASSERT_EQ(BRepCheck_Analyzer(face).IsValid(), isValid) << name;
+        EXPECT_EQ(AlgoFix_LooksValid(face), isValid) << name;
+    }
+}
+
 TEST(Validity, AShellIsClosedWhenEachEdgeBoundsTwoFacesTheOppositeWay)
 {
     Shapes open = Cube({}, 2);

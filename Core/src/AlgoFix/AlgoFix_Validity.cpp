@@ -118,6 +118,40 @@ bool Encloses(const std::vector<gp_Pnt2d>& polygon, const gp_Pnt2d& point)
     return inside;
 }
 
+//! An edge as the check follows it: its curve in space and its curve on the face, over the same parameters.
+struct Trace
+{
+    Handle(Geom_Curve) curve; //!< null at a pole, where all of the edge is at `pole`
+    TopLoc_Location location;
+    gp_Pnt pole;
+    //! The adaptor keeps the span of a spline that it evaluated last, which the next point mostly shares.
+    std::optional<Geom2dAdaptor_Curve> pcurve;
+    const gp_Pln* plane = nullptr; //!< without a p-curve, a straight edge follows the foot of its line in this plane
+    bool isStraight = false;
+    double first = 0.0;
+    double last = 0.0;
+
+    int Chords() const { return isStraight ? 1 : kChords; }
+
+    gp_Pnt InSpace(double parameter) const
+    {
+        if (!curve)
+            return pole;
+        const gp_Pnt point = curve->Value(parameter);
+        return location.IsIdentity() ? point : point.Transformed(location.Transformation());
+    }
+
+    gp_Pnt2d OnFace(double parameter) const
+    {
+        if (pcurve)
+            return pcurve->Value(parameter);
+        double u = 0.0;
+        double v = 0.0;
+        ElSLib::Parameters(*plane, InSpace(parameter), u, v);
+        return {u, v};
+    }
+};
+
 class FaceTest
 {
 public:
@@ -233,92 +267,111 @@ private:
     //! The use of the edge, if its curves and vertices agree within their tolerances.
     std::optional<Use> Follow(const TopoDS_Edge& edge) const
     {
-        if (!BRep_Tool::SameParameter(edge) || !BRep_Tool::SameRange(edge))
-            return {};
-        // An edge at a pole has no curve in space: all of it is at its vertex.
-        const bool isPole = BRep_Tool::Degenerated(edge);
-        TopLoc_Location location;
-        double first = 0.0;
-        double last = 0.0;
-        const Handle(Geom_Curve) curve = isPole ? nullptr : BRep_Tool::Curve(edge, location, first, last);
-        // Without a p-curve of its own, a straight edge runs in a plane along the foot of its line, which is what
-        // the plane's p-curve for it would be; that spares building the p-curve.
-        const bool isOnPlane = myPlane && curve && curve->DynamicType() == STANDARD_TYPE(Geom_Line) && !HasPCurve(edge);
-        double first2d = 0.0;
-        double last2d = 0.0;
-        const Handle(Geom2d_Curve) pcurve =
-            isOnPlane ? nullptr : BRep_Tool::CurveOnSurface(edge, myFace, first2d, last2d);
         TopoDS_Vertex start;
         TopoDS_Vertex end;
         TopExp::Vertices(edge, start, end, true);
-        if (isPole) {
-            first = first2d;
-            last = last2d;
-        }
-        if ((!curve && !(isPole && start.IsSame(end))) || (!pcurve && !isOnPlane) || start.IsNull() || end.IsNull() ||
-            !(first < last))
+        const std::optional<Trace> trace = Open(edge, start);
+        if (!trace || start.IsNull() || end.IsNull() || !(trace->first < trace->last))
             return {};
 
-        const auto inSpace = [&](double parameter) {
-            if (!curve)
-                return BRep_Tool::Pnt(start);
-            const gp_Pnt point = curve->Value(parameter);
-            return location.IsIdentity() ? point : point.Transformed(location.Transformation());
-        };
-        // The adaptor keeps the span of a spline that it evaluated last, which the next point mostly shares.
-        std::optional<Geom2dAdaptor_Curve> along;
-        if (!isOnPlane)
-            along.emplace(pcurve);
-        const auto onFace = [&](double parameter) {
-            if (along)
-                return along->Value(parameter);
-            double u = 0.0;
-            double v = 0.0;
-            ElSLib::Parameters(*myPlane, inSpace(parameter), u, v);
-            return gp_Pnt2d(u, v);
-        };
         const bool isForward = edge.Orientation() != TopAbs_REVERSED;
-        const TopoDS_Vertex& atFirst = isForward ? start : end;
-        const TopoDS_Vertex& atLast = isForward ? end : start;
-        Use use;
-        use.edge = edge.TShape().get();
-        use.start = start.TShape().get();
-        use.end = end.TShape().get();
-        use.endTolerance = BRep_Tool::Tolerance(end);
-        const bool isStraight = isOnPlane || pcurve->IsKind(STANDARD_TYPE(Geom2d_Line));
-        const int chords = isStraight ? 1 : kChords;
-        const double step = (last - first) / chords;
-        use.points.reserve(static_cast<std::size_t>(chords) + 1);
-        use.slacks.reserve(static_cast<std::size_t>(chords));
-        for (int i = 0; i <= chords; ++i)
-            use.points.push_back(onFace(i == chords ? last : first + i * step));
+        Use use = Sample(*trace, edge, start, end);
         // A p-curve that stays at one point while its edge moves on stands for a side that the repair took for a
         // collapsed one; on a surface that is nearly collapsed there, it may still pass the tests below.
         if (use.points.front().Distance(use.points.back()) <= Precision::PConfusion() &&
-            inSpace(first).Distance(inSpace(last)) > BRep_Tool::Tolerance(edge))
+            trace->InSpace(trace->first).Distance(trace->InSpace(trace->last)) > BRep_Tool::Tolerance(edge))
             return {};
-        for (const auto& [vertex, parameter, uv] :
-             {std::tuple(atFirst, first, use.points.front()), std::tuple(atLast, last, use.points.back())}) {
-            const gp_Pnt point = BRep_Tool::Pnt(vertex);
-            const double tolerance = BRep_Tool::Tolerance(vertex);
-            if (point.Distance(inSpace(parameter)) > tolerance || point.Distance(OnSurface(uv)) > tolerance)
-                return {};
-        }
-        const double edgeTolerance = isPole ? BRep_Tool::Tolerance(start) : BRep_Tool::Tolerance(edge);
-        for (int i = 0; i < chords; ++i) {
-            const double parameter = first + (i + 0.5) * step;
-            const gp_Pnt2d middle = onFace(parameter);
-            if (i == chords / 2 && OnSurface(middle).Distance(inSpace(parameter)) > edgeTolerance)
-                return {};
-            const auto k = static_cast<std::size_t>(i);
-            const gp_Pnt2d chordMiddle((use.points[k].XY() + use.points[k + 1].XY()) / 2);
-            use.slacks.push_back(isStraight ? 0.0 : kBulge * middle.Distance(chordMiddle));
-        }
+        if (!EndsAt(*trace, use, isForward ? start : end, isForward ? end : start))
+            return {};
+        const double edgeTolerance = trace->curve ? BRep_Tool::Tolerance(edge) : BRep_Tool::Tolerance(start);
+        if (!StaysOnTheFace(*trace, use, edgeTolerance))
+            return {};
         if (!isForward) {
             std::reverse(use.points.begin(), use.points.end());
             std::reverse(use.slacks.begin(), use.slacks.end());
         }
         return use;
+    }
+
+    //! The curves of an edge, or nothing where one that the analyzer needs is missing.
+    std::optional<Trace> Open(const TopoDS_Edge& edge, const TopoDS_Vertex& start) const
+    {
+        if (!BRep_Tool::SameParameter(edge) || !BRep_Tool::SameRange(edge))
+            return {};
+        Trace trace;
+        // An edge at a pole has no curve in space: all of it is at its vertex.
+        const bool isPole = BRep_Tool::Degenerated(edge);
+        if (!isPole)
+            trace.curve = BRep_Tool::Curve(edge, trace.location, trace.first, trace.last);
+        else if (!start.IsNull())
+            trace.pole = BRep_Tool::Pnt(start);
+        // Without a p-curve of its own, a straight edge runs in a plane along the foot of its line, which is what
+        // the plane's p-curve for it would be; that spares building the p-curve.
+        if (myPlane && trace.curve && trace.curve->DynamicType() == STANDARD_TYPE(Geom_Line) && !HasPCurve(edge)) {
+            trace.plane = &*myPlane;
+            trace.isStraight = true;
+            return trace;
+        }
+
+        double first2d = 0.0;
+        double last2d = 0.0;
+        const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, myFace, first2d, last2d);
+        if (isPole) {
+            trace.first = first2d;
+            trace.last = last2d;
+        }
+        if ((!trace.curve && !(isPole && TopExp::FirstVertex(edge).IsSame(TopExp::LastVertex(edge)))) || !pcurve)
+            return {};
+        trace.pcurve.emplace(pcurve);
+        trace.isStraight = pcurve->IsKind(STANDARD_TYPE(Geom2d_Line));
+        return trace;
+    }
+
+    //! The points of the p-curve at the ends of its chords, as the edge runs.
+    static Use Sample(const Trace& trace, const TopoDS_Edge& edge, const TopoDS_Vertex& start, const TopoDS_Vertex& end)
+    {
+        Use use;
+        use.edge = edge.TShape().get();
+        use.start = start.TShape().get();
+        use.end = end.TShape().get();
+        use.endTolerance = BRep_Tool::Tolerance(end);
+        const int chords = trace.Chords();
+        const double step = (trace.last - trace.first) / chords;
+        use.points.reserve(static_cast<std::size_t>(chords) + 1);
+        use.slacks.reserve(static_cast<std::size_t>(chords));
+        for (int i = 0; i <= chords; ++i)
+            use.points.push_back(trace.OnFace(i == chords ? trace.last : trace.first + i * step));
+        return use;
+    }
+
+    //! Whether both ends lie at their vertices, in space and on the face.
+    bool EndsAt(const Trace& trace, const Use& use, const TopoDS_Vertex& atFirst, const TopoDS_Vertex& atLast) const
+    {
+        for (const auto& [vertex, parameter, uv] : {std::tuple(atFirst, trace.first, use.points.front()),
+                                                    std::tuple(atLast, trace.last, use.points.back())}) {
+            const gp_Pnt point = BRep_Tool::Pnt(vertex);
+            const double tolerance = BRep_Tool::Tolerance(vertex);
+            if (point.Distance(trace.InSpace(parameter)) > tolerance || point.Distance(OnSurface(uv)) > tolerance)
+                return false;
+        }
+        return true;
+    }
+
+    //! Whether the p-curve keeps to the edge at its middle, and how far it may stray from each of its chords.
+    bool StaysOnTheFace(const Trace& trace, Use& use, double edgeTolerance) const
+    {
+        const int chords = trace.Chords();
+        const double step = (trace.last - trace.first) / chords;
+        for (int i = 0; i < chords; ++i) {
+            const double parameter = trace.first + (i + 0.5) * step;
+            const gp_Pnt2d middle = trace.OnFace(parameter);
+            if (i == chords / 2 && OnSurface(middle).Distance(trace.InSpace(parameter)) > edgeTolerance)
+                return false;
+            const auto k = static_cast<std::size_t>(i);
+            const gp_Pnt2d chordMiddle((use.points[k].XY() + use.points[k + 1].XY()) / 2);
+            use.slacks.push_back(trace.isStraight ? 0.0 : kBulge * middle.Distance(chordMiddle));
+        }
+        return true;
     }
 
     std::vector<gp_Pnt2d> Polygon(const std::vector<Use>& loop) const

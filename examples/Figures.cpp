@@ -140,9 +140,24 @@ Geometry TotalGeometry(const ModelData_Model& model, const Elements& elements, b
     return sum(model.Roots());
 }
 
+//! Each distinct part once, however often it is placed.
+void PrintMissedFaces(const Elements& elements, bool parallel, std::ostream& out)
+{
+    std::vector<std::vector<std::string>> missed(elements.parts.size());
+    ForEachIndex(elements.parts.size(), parallel,
+                 [&](std::size_t i) { missed[i] = Geometry::MissedFaces(elements.parts[i]); });
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < missed.size(); ++i)
+        for (const std::string& face : missed[i]) {
+            out << "missed: part \"" << elements.parts[i].Name() << "\" " << face << '\n';
+            ++count;
+        }
+    out << "faces missed by the face check: " << count << '\n';
+}
+
 } // namespace
 
-void PrintFigures(const ModelData_Model& model, bool measure, bool parallel, std::ostream& out)
+void PrintFigures(const ModelData_Model& model, bool measure, bool audit, bool parallel, std::ostream& out)
 {
     Elements elements;
     model.Accept(elements);
@@ -158,12 +173,15 @@ void PrintFigures(const ModelData_Model& model, bool measure, bool parallel, std
         << "annotations: " << pmi.annotations << '\n'
         << "dimensions: " << pmi.dimensions << '\n'
         << "tolerances: " << pmi.tolerances << '\n';
+    if (audit)
+        PrintMissedFaces(elements, parallel, out);
     if (!measure)
         return;
 
     const gp_XYZ centroid = total.volume != 0.0 ? total.moment / total.volume : gp_XYZ();
     const auto precision = out.precision(9);
     out << "invalid solids: " << total.invalidSolids << '\n'
+        << "invalid sheets: " << total.invalidSheets << '\n'
         << "volume: " << total.volume << '\n'
         << "area: " << total.area << '\n'
         << "sheet area: " << total.sheetArea << '\n'

@@ -1,5 +1,6 @@
 #include "Geometry.hpp"
 
+#include <AlgoFix/AlgoFix_Validity.hpp>
 #include <ModelData/ModelData_IndexedTriangleSet.hpp>
 
 #include <BRepBndLib.hxx>
@@ -12,6 +13,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +41,26 @@ void MeasureSolid(const TopoDS_Shape& solid, Geometry& geometry)
     geometry.area += Area(solid);
     if (!BRepCheck_Analyzer(solid).IsValid())
         ++geometry.invalidSolids;
+}
+
+//! Shells and faces outside solids are checked as wholes, so that a sheet of faces that are not connected, or not
+//! oriented alike, counts as invalid.
+std::uint64_t CountInvalidSheets(const TopoDS_Shape& shape)
+{
+    switch (shape.ShapeType()) {
+    case TopAbs_SHELL:
+    case TopAbs_FACE:
+        return BRepCheck_Analyzer(shape).IsValid() ? 0 : 1;
+    case TopAbs_COMPOUND:
+    case TopAbs_COMPSOLID: {
+        std::uint64_t count = 0;
+        for (TopoDS_Iterator child(shape); child.More(); child.Next())
+            count += CountInvalidSheets(child.Value());
+        return count;
+    }
+    default:
+        return 0;
+    }
 }
 
 double LargestTolerance(const TopoDS_Shape& body)
@@ -71,8 +93,10 @@ Geometry Geometry::Of(const ModelData_Part& part, bool measure)
 
         if (measure && isSolid)
             MeasureSolid(body, geometry);
-        else if (measure)
+        else if (measure) {
             geometry.sheetArea += Area(body);
+            geometry.invalidSheets += CountInvalidSheets(body);
+        }
         if (measure) {
             geometry.largestTolerance = std::max(geometry.largestTolerance, LargestTolerance(body));
             BRepBndLib::Add(body, box);
@@ -87,12 +111,31 @@ Geometry Geometry::Of(const ModelData_Part& part, bool measure)
     return geometry;
 }
 
+std::vector<std::string> Geometry::MissedFaces(const ModelData_Part& part)
+{
+    std::vector<std::string> missed;
+    int bodyIndex = 0;
+    for (const ModelData_Body& body : part.BRepRepresentation().Get()) {
+        ++bodyIndex;
+        TopTools_IndexedMapOfShape faces;
+        TopExp::MapShapes(body, TopAbs_FACE, faces);
+        for (int i = 1; i <= faces.Extent(); ++i) {
+            const TopoDS_Face& face = TopoDS::Face(faces(i));
+            if (!BRepCheck_Analyzer(face).IsValid() && internal::AlgoFix_LooksValid(face))
+                missed.push_back("face " + std::to_string(i) + " of body " + std::to_string(bodyIndex) + ": " +
+                                 internal::AlgoFix_Fault(face));
+        }
+    }
+    return missed;
+}
+
 void Geometry::Add(const Geometry& component, const gp_Trsf& placement)
 {
     solids += component.solids;
     faces += component.faces;
     triangles += component.triangles;
     invalidSolids += component.invalidSolids;
+    invalidSheets += component.invalidSheets;
     volume += component.volume;
     area += component.area;
     sheetArea += component.sheetArea;

@@ -5,6 +5,8 @@
 #include <gp_Trsf.hxx>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 //! How much geometry a product has, in its own coordinates.
 struct Geometry
@@ -14,6 +16,7 @@ struct Geometry
     std::uint64_t triangles = 0;
 
     std::uint64_t invalidSolids = 0;
+    std::uint64_t invalidSheets = 0; //!< shells and faces that lie in no solid, each checked as a whole
     double volume = 0.0;
     double area = 0.0;      //!< of the solids
     double sheetArea = 0.0; //!< of the faces outside solids
@@ -24,6 +27,10 @@ struct Geometry
 
     //! Without `measure`, only the first three counts are taken.
     static Geometry Of(const orvek::ModelData_Part& part, bool measure);
+
+    //! The faces of the part that `BRepCheck_Analyzer` rejects although the repair's cheap test passes them, each as
+    //! "face N of body M: what is wrong". Each face is analysed, so this is slow.
+    static std::vector<std::string> MissedFaces(const orvek::ModelData_Part& part);
 
     //! Adds a component where a placement, which neither scales nor mirrors, puts it.
     void Add(const Geometry& component, const gp_Trsf& placement);

@@ -46,6 +46,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& argumen
         const std::string_view argument = arguments[i];
         if (argument == "--measure")
             options.measure = true;
+        else if (argument == "--audit")
+            options.audit = true;
         else if (argument == "--tree")
             options.tree = true;
         else if (argument == "--serial")
@@ -72,6 +74,7 @@ void PrintUsage(std::ostream& out)
 {
     out << "usage: step_convert [options] INPUT [OUTPUT]\n"
            "  --measure               also print validity, volume, area, centroid and largest tolerances\n"
+           "  --audit                 list the faces that the repair's quick check passes and the full check rejects\n"
            "  --tree                  print the product structure and the semantic PMI\n"
            "  --serial                use one thread only\n"
            "  --all-representations   read every B-rep representation of a part, not only the best\n"

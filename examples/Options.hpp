@@ -14,6 +14,7 @@ struct Options
     orvek::Base_UTF16String output;
     bool measure = false;
     bool tree = false;
+    bool audit = false;
 };
 
 //! Sets the parameters that the arguments name and returns the rest; nothing for bad usage.

@@ -40,7 +40,7 @@ void Convert(const Options& options, STEP_Reader& reader, STEP_Writer& writer)
 
     if (options.tree)
         PrintTree(model, std::cout);
-    PrintFigures(model, options.measure, reader.Parameters().Parallel(), std::cout);
+    PrintFigures(model, options.measure, options.audit, reader.Parameters().Parallel(), std::cout);
     std::cout << "import errors: " << reader.Info().ImportErrors().size() << '\n'
               << "parse seconds: " << parseSeconds << '\n'
               << "convert seconds: " << convertSeconds << '\n';

@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -33,11 +35,19 @@
 namespace orvek::internal {
 namespace {
 
-//! A p-curve is followed by this many chords; a straight one by a single chord.
-constexpr int kChords = 8;
+//! A p-curve is followed by at least this many chords; a straight one by a single chord.
+constexpr int kLeastChords = 8;
 
-//! How much further than at its middle a curve may stray from a chord.
+//! A chord is halved until the p-curve turns through no more than this angle from it at either end, so that no turn
+//! of the curve hides between two samples. A curve that needs more chords than `kMostChords` is doubted.
+constexpr double kMostTurn = 0.4;
+constexpr int kMostChords = 256;
+
+//! How much further than at its middle, or than the turn at its ends lets it, a curve may stray from a chord.
 constexpr double kBulge = 1.5;
+
+//! How much wider than at its ends the angle between a curve and its chord may be seen from one end.
+constexpr double kSpread = 1.5;
 
 //! One use of an edge by a loop, as the loop runs.
 struct Use
@@ -45,9 +55,12 @@ struct Use
     const TopoDS_TShape* edge = nullptr;
     const TopoDS_TShape* start = nullptr;
     const TopoDS_TShape* end = nullptr;
+    gp_Pnt endPoint;
     double endTolerance = 0.0;
-    std::vector<gp_Pnt2d> points; //!< along the p-curve, from the start to the end
-    std::vector<double> slacks;   //!< how far the p-curve may stray from each chord
+    std::vector<gp_Pnt2d> points;   //!< along the p-curve, from the start to the end
+    std::vector<double> slacks;     //!< how far the p-curve may stray from each chord
+    std::vector<double> parameters; //!< of the points, while they are sampled
+    std::vector<double> turns;      //!< the widest angle between the p-curve and each chord at its ends
 };
 
 //! Where a use of an edge ends and the next one begins, in the parameters of the face.
@@ -63,7 +76,8 @@ struct Chord
     gp_Pnt2d a;
     gp_Pnt2d b;
     double slack = 0.0;
-    int use = 0; //!< over all loops of the face
+    double turn = 0.0; //!< the widest angle between the curve and the chord at its ends
+    int use = 0;       //!< over all loops of the face
     int index = 0;
     bool isLast = false;
 };
@@ -131,8 +145,6 @@ struct Trace
     double first = 0.0;
     double last = 0.0;
 
-    int Chords() const { return isStraight ? 1 : kChords; }
-
     gp_Pnt InSpace(double parameter) const
     {
         if (!curve)
@@ -141,10 +153,15 @@ struct Trace
         return location.IsIdentity() ? point : point.Transformed(location.Transformation());
     }
 
-    gp_Pnt2d OnFace(double parameter) const
+    gp_Pnt2d OnFace(double parameter, gp_Vec2d* tangent = nullptr) const
     {
-        if (pcurve)
-            return pcurve->Value(parameter);
+        if (pcurve) {
+            gp_Pnt2d point;
+            if (!tangent)
+                return pcurve->Value(parameter);
+            pcurve->D1(parameter, point, *tangent);
+            return point;
+        }
         double u = 0.0;
         double v = 0.0;
         ElSLib::Parameters(*plane, InSpace(parameter), u, v);
@@ -275,7 +292,10 @@ private:
             return {};
 
         const bool isForward = edge.Orientation() != TopAbs_REVERSED;
-        Use use = Sample(*trace, edge, start, end);
+        std::optional<Use> sampled = Sample(*trace, edge, start, end);
+        if (!sampled)
+            return {};
+        Use& use = *sampled;
         // A p-curve that stays at one point while its edge moves on stands for a side that the repair took for a
         // collapsed one; on a surface that is nearly collapsed there, it may still pass the tests below.
         if (use.points.front().Distance(use.points.back()) <= Precision::PConfusion() &&
@@ -289,8 +309,9 @@ private:
         if (!isForward) {
             std::reverse(use.points.begin(), use.points.end());
             std::reverse(use.slacks.begin(), use.slacks.end());
+            std::reverse(use.turns.begin(), use.turns.end());
         }
-        return use;
+        return sampled;
     }
 
     //! The curves of an edge, or nothing where one that the analyzer needs is missing.
@@ -327,21 +348,76 @@ private:
         return trace;
     }
 
-    //! The points of the p-curve at the ends of its chords, as the edge runs.
-    static Use Sample(const Trace& trace, const TopoDS_Edge& edge, const TopoDS_Vertex& start, const TopoDS_Vertex& end)
+    //! The points of the p-curve at the ends of its chords, in the direction of the edge's curve; nothing where the
+    //! curve turns too often to be followed.
+    static std::optional<Use> Sample(const Trace& trace, const TopoDS_Edge& edge, const TopoDS_Vertex& start,
+                                     const TopoDS_Vertex& end)
     {
         Use use;
         use.edge = edge.TShape().get();
         use.start = start.TShape().get();
         use.end = end.TShape().get();
+        use.endPoint = BRep_Tool::Pnt(end);
         use.endTolerance = BRep_Tool::Tolerance(end);
-        const int chords = trace.Chords();
-        const double step = (trace.last - trace.first) / chords;
-        use.points.reserve(static_cast<std::size_t>(chords) + 1);
-        use.slacks.reserve(static_cast<std::size_t>(chords));
-        for (int i = 0; i <= chords; ++i)
-            use.points.push_back(trace.OnFace(i == chords ? trace.last : trace.first + i * step));
+        if (trace.isStraight) {
+            use.points = {trace.OnFace(trace.first), trace.OnFace(trace.last)};
+            use.parameters = {trace.first, trace.last};
+            use.turns = {0.0};
+            return use;
+        }
+
+        const double step = (trace.last - trace.first) / kLeastChords;
+        Station previous = At(trace, trace.first);
+        use.points.push_back(previous.point);
+        use.parameters.push_back(previous.parameter);
+        for (int i = 1; i <= kLeastChords; ++i) {
+            const Station next = At(trace, i == kLeastChords ? trace.last : trace.first + i * step);
+            if (!Refine(trace, previous, next, use))
+                return {};
+            previous = next;
+        }
         return use;
+    }
+
+    //! A point of a p-curve with its parameter and its derivative.
+    struct Station
+    {
+        double parameter = 0.0;
+        gp_Pnt2d point;
+        gp_Vec2d tangent;
+    };
+
+    static Station At(const Trace& trace, double parameter)
+    {
+        Station station{parameter, {}, {}};
+        station.point = trace.OnFace(parameter, &station.tangent);
+        return station;
+    }
+
+    //! How far the curve turns from the chord at one end of it; a tangent that vanishes turns it anywhere.
+    static double Turn(const gp_Vec2d& tangent, const gp_Vec2d& chord)
+    {
+        const double lengths = tangent.Magnitude() * chord.Magnitude();
+        if (lengths <= gp::Resolution())
+            return chord.Magnitude() <= gp::Resolution() ? 0.0 : std::numbers::pi;
+        return std::atan2(std::abs(tangent.Crossed(chord)), tangent.Dot(chord));
+    }
+
+    //! Adds the chords from `from` to `to`, halving them until the curve turns little along each one.
+    static bool Refine(const Trace& trace, const Station& from, const Station& to, Use& use)
+    {
+        const gp_Vec2d chord(from.point, to.point);
+        const double turn = std::max(Turn(from.tangent, chord), Turn(to.tangent, chord));
+        if (turn > kMostTurn) {
+            if (use.points.size() >= kMostChords)
+                return false;
+            const Station middle = At(trace, (from.parameter + to.parameter) / 2);
+            return Refine(trace, from, middle, use) && Refine(trace, middle, to, use);
+        }
+        use.points.push_back(to.point);
+        use.parameters.push_back(to.parameter);
+        use.turns.push_back(turn);
+        return true;
     }
 
     //! Whether both ends lie at their vertices, in space and on the face.
@@ -357,20 +433,27 @@ private:
         return true;
     }
 
-    //! Whether the p-curve keeps to the edge at its middle, and how far it may stray from each of its chords.
+    //! Whether the p-curve keeps to the edge at its middle, and how far it may stray from each of its chords: as far as
+    //! it is found from the chord's middle, or as far as its turn at the chord's ends would take it.
     bool StaysOnTheFace(const Trace& trace, Use& use, double edgeTolerance) const
     {
-        const int chords = trace.Chords();
-        const double step = (trace.last - trace.first) / chords;
-        for (int i = 0; i < chords; ++i) {
-            const double parameter = trace.first + (i + 0.5) * step;
+        const std::size_t chords = use.points.size() - 1;
+        for (std::size_t k = 0; k < chords; ++k) {
+            const double parameter = (use.parameters[k] + use.parameters[k + 1]) / 2;
             const gp_Pnt2d middle = trace.OnFace(parameter);
-            if (i == chords / 2 && OnSurface(middle).Distance(trace.InSpace(parameter)) > edgeTolerance)
+            if (k == chords / 2 && OnSurface(middle).Distance(trace.InSpace(parameter)) > edgeTolerance)
                 return false;
-            const auto k = static_cast<std::size_t>(i);
-            const gp_Pnt2d chordMiddle((use.points[k].XY() + use.points[k + 1].XY()) / 2);
-            use.slacks.push_back(trace.isStraight ? 0.0 : kBulge * middle.Distance(chordMiddle));
+            if (trace.isStraight) {
+                use.slacks.push_back(0.0);
+                continue;
+            }
+            const gp_Pnt2d& a = use.points[k];
+            const gp_Pnt2d& b = use.points[k + 1];
+            const gp_Pnt2d chordMiddle((a.XY() + b.XY()) / 2);
+            const double turned = a.Distance(b) / 4 * std::tan(use.turns[k]);
+            use.slacks.push_back(kBulge * std::max(middle.Distance(chordMiddle), turned));
         }
+        use.parameters.clear();
         return true;
     }
 
@@ -415,23 +498,27 @@ private:
         return true;
     }
 
-    //! Whether chords of two uses come closer than the p-curves that they follow may be apart; for uses that follow
-    //! each other, whether they cross away from the vertex that they share.
+    //! Whether chords come closer than the p-curves that they follow may be apart: chords of two uses that do not
+    //! follow each other, and chords of one use that do not follow each other; where two chords meet at a vertex,
+    //! whether their curves cross beyond its tolerance.
     bool Cross() const
     {
         std::vector<Chord> chords;
         std::vector<std::pair<int, int>> neighbours; // the previous and the next use in the loop
+        std::vector<const Use*> uses;
         double extent = 0.0;
         for (const auto& loop : myLoops) {
             const int base = static_cast<int>(neighbours.size());
             const int count = static_cast<int>(loop.size());
             for (int i = 0; i < count; ++i) {
                 const Use& use = loop[static_cast<std::size_t>(i)];
+                uses.push_back(&use);
                 neighbours.emplace_back(base + (i + count - 1) % count, base + (i + 1) % count);
                 const int last = static_cast<int>(use.slacks.size()) - 1;
                 for (int j = 0; j <= last; ++j) {
                     const auto k = static_cast<std::size_t>(j);
-                    chords.push_back({use.points[k], use.points[k + 1], use.slacks[k], base + i, j, j == last});
+                    chords.push_back(
+                        {use.points[k], use.points[k + 1], use.slacks[k], use.turns[k], base + i, j, j == last});
                     extent = std::max(extent, use.points[k].XY().Modulus());
                 }
             }
@@ -445,30 +532,68 @@ private:
         for (const Chord& chord : chords) {
             std::erase_if(open, [&](const Chord* other) { return right(*other) < left(chord) - noise; });
             for (const Chord* other : open)
-                if (Clash(chord, *other, neighbours, noise))
+                if (Clash(chord, *other, neighbours, uses, noise))
                     return true;
             open.push_back(&chord);
         }
         return false;
     }
 
-    static bool Clash(const Chord& p, const Chord& q, const std::vector<std::pair<int, int>>& neighbours, double noise)
+    bool Clash(const Chord& p, const Chord& q, const std::vector<std::pair<int, int>>& neighbours,
+               const std::vector<const Use*>& uses, double noise) const
     {
-        if (p.use == q.use)
-            return false;
-        const auto& [before, after] = neighbours[static_cast<std::size_t>(p.use)];
-        const bool qFollows = q.use == after;
-        const bool qPrecedes = q.use == before;
         const double reach = p.slack + q.slack + noise;
         if (std::max(p.a.Y(), p.b.Y()) + reach < std::min(q.a.Y(), q.b.Y()) ||
             std::max(q.a.Y(), q.b.Y()) + reach < std::min(p.a.Y(), p.b.Y()))
             return false;
+        if (p.use == q.use)
+            return ClashWithin(p, q, *uses[static_cast<std::size_t>(p.use)], reach);
+
+        const auto& [before, after] = neighbours[static_cast<std::size_t>(p.use)];
+        const bool qFollows = q.use == after;
+        const bool qPrecedes = q.use == before;
         if (!qFollows && !qPrecedes)
             return Distance(p, q) <= reach;
-        // At the shared vertex the chords meet by design.
-        if ((qFollows && p.isLast && q.index == 0) || (qPrecedes && p.index == 0 && q.isLast))
+        if (qFollows && p.isLast && q.index == 0)
+            return ClashAtJoint(p, q, *uses[static_cast<std::size_t>(p.use)]);
+        if (qPrecedes && p.index == 0 && q.isLast)
+            return ClashAtJoint(q, p, *uses[static_cast<std::size_t>(q.use)]);
+        return CrossProperly(p, q) || (std::max(p.slack, q.slack) > 0 && Distance(p, q) <= reach);
+    }
+
+    //! Chords of one use: those that follow each other share a point by design; the last and the first of a closed
+    //! edge meet at its vertex.
+    bool ClashWithin(const Chord& p, const Chord& q, const Use& use, double reach) const
+    {
+        const Chord& first = p.index < q.index ? p : q;
+        const Chord& second = p.index < q.index ? q : p;
+        if (second.index - first.index == 1)
             return false;
-        return CrossProperly(p, q);
+        if (use.start == use.end && first.index == 0 && second.isLast)
+            return ClashAtJoint(second, first, use);
+        return Distance(p, q) <= reach;
+    }
+
+    //! Two chords, the one ending and the other starting at the end vertex of `ending`. Chords that cross must do so
+    //! within the vertex's tolerance; curves, which stray from their chords, must leave the vertex apart.
+    bool ClashAtJoint(const Chord& p, const Chord& q, const Use& ending) const
+    {
+        const bool isCurved = p.slack > 0 || q.slack > 0;
+        if (CrossProperly(p, q)) {
+            const gp_Vec2d along(p.a, p.b);
+            const gp_Vec2d across(q.a, q.b);
+            const double share = gp_Vec2d(p.a, q.a).Crossed(across) / along.Crossed(across);
+            const gp_Pnt2d crossing(p.a.XY() + share * along.XY());
+            if (OnSurface(crossing).Distance(ending.endPoint) > ending.endTolerance)
+                return true;
+        }
+        if (!isCurved)
+            return false;
+        const gp_Vec2d back(p.b, p.a);
+        const gp_Vec2d on(q.a, q.b);
+        if (back.Magnitude() <= gp::Resolution() || on.Magnitude() <= gp::Resolution())
+            return true;
+        return std::abs(back.Angle(on)) <= kSpread * (p.turn + q.turn);
     }
 
     TopoDS_Face myFace;

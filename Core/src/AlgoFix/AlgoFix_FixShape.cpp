@@ -279,6 +279,7 @@ private:
                 break;
         }
         CheckSolids();
+        CheckSheets();
     }
 
     //! The faces of the result that fail the cheap tests and the analyzer, with what is wrong with them.
@@ -317,6 +318,16 @@ private:
             const std::string fault = AlgoFix_Fault(solid.Current());
             if (!fault.empty() && !(isOpenReported && fault == AlgoFix_kOpenShell))
                 Report("A solid is invalid: " + fault);
+        }
+    }
+
+    void CheckSheets()
+    {
+        for (TopExp_Explorer shell(myResult.shape, TopAbs_SHELL, TopAbs_SOLID); shell.More(); shell.Next()) {
+            if (AlgoFix_IsSoundSheet(shell.Current()))
+                continue;
+            if (const std::string fault = AlgoFix_Fault(shell.Current()); !fault.empty())
+                Report("A sheet is invalid: " + fault);
         }
     }
 

@@ -6,7 +6,9 @@
 #include <BRepCheck_ListOfStatus.hxx>
 #include <BRepCheck_Result.hxx>
 #include <BRep_CurveRepresentation.hxx>
+#include <BRep_PointRepresentation.hxx>
 #include <BRep_TEdge.hxx>
+#include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box2d.hxx>
 #include <ElSLib.hxx>
@@ -18,6 +20,8 @@
 #include <Precision.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -427,7 +431,29 @@ private:
                                                     std::tuple(atLast, trace.last, use.points.back())}) {
             const gp_Pnt point = BRep_Tool::Pnt(vertex);
             const double tolerance = BRep_Tool::Tolerance(vertex);
-            if (point.Distance(trace.InSpace(parameter)) > tolerance || point.Distance(OnSurface(uv)) > tolerance)
+            if (point.Distance(trace.InSpace(parameter)) > tolerance || point.Distance(OnSurface(uv)) > tolerance ||
+                !KeepsToItsPoints(vertex))
+                return false;
+        }
+        return true;
+    }
+
+    //! Whether the vertex lies where it says that it lies on curves and surfaces, at its own parameters on them.
+    static bool KeepsToItsPoints(const TopoDS_Vertex& vertex)
+    {
+        const auto& data = static_cast<const BRep_TVertex&>(*vertex.TShape());
+        for (const Handle(BRep_PointRepresentation) & point : data.Points()) {
+            gp_Pnt place;
+            if (point->IsPointOnCurve())
+                place = point->Curve()->Value(point->Parameter());
+            else if (point->IsPointOnCurveOnSurface()) {
+                const gp_Pnt2d uv = point->PCurve()->Value(point->Parameter());
+                place = point->Surface()->Value(uv.X(), uv.Y());
+            } else if (point->IsPointOnSurface())
+                place = point->Surface()->Value(point->Parameter(), point->Parameter2());
+            else
+                continue;
+            if (place.Transformed(point->Location().Transformation()).Distance(data.Pnt()) > data.Tolerance())
                 return false;
         }
         return true;
@@ -692,8 +718,15 @@ std::string Analyze(const TopoDS_Shape& shape)
     for (TopExp_Explorer shell(shape, TopAbs_SHELL); shell.More(); shell.Next())
         if (const Handle(BRepCheck_Result) result = Find(analyzer, shell.Current()))
             CollectAll(*result, ofShells);
-    if (std::find(ofShells.begin(), ofShells.end(), BRepCheck_NotClosed) != ofShells.end())
+    const auto hasOfShells = [&](BRepCheck_Status status) {
+        return std::find(ofShells.begin(), ofShells.end(), status) != ofShells.end();
+    };
+    if (hasOfShells(BRepCheck_NotClosed))
         return AlgoFix_kOpenShell;
+    if (hasOfShells(BRepCheck_NotConnected))
+        return "the faces of a shell are not connected";
+    if (hasOfShells(BRepCheck_BadOrientationOfSubshape) || hasOfShells(BRepCheck_BadOrientation))
+        return "the faces of a shell are not oriented alike";
     for (const TopAbs_ShapeEnum type :
          {TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE, TopAbs_WIRE, TopAbs_EDGE, TopAbs_VERTEX}) {
         for (TopExp_Explorer part(shape, type); part.More(); part.Next()) {
@@ -720,17 +753,57 @@ std::string AlgoFix_FaceFault(const TopoDS_Face& face)
     return AlgoFix_LooksValid(face) ? std::string() : AlgoFix_Fault(face);
 }
 
-bool AlgoFix_IsClosedShell(const TopoDS_Shape& shell)
+namespace {
+
+//! How often each edge of the shell is used forward and reversed, seams and edges at poles aside; nothing where an
+//! edge is used neither way.
+std::optional<std::unordered_map<const TopoDS_TShape*, std::array<int, 2>>> EdgeUses(const TopoDS_Shape& shell)
 {
     std::unordered_map<const TopoDS_TShape*, std::array<int, 2>> uses;
     for (TopExp_Explorer edge(shell, TopAbs_EDGE); edge.More(); edge.Next()) {
         const TopAbs_Orientation orientation = edge.Current().Orientation();
         if (orientation != TopAbs_FORWARD && orientation != TopAbs_REVERSED)
-            return false;
+            return {};
         if (!BRep_Tool::Degenerated(TopoDS::Edge(edge.Current())))
             ++uses[edge.Current().TShape().get()][orientation == TopAbs_FORWARD ? 0 : 1];
     }
-    return std::all_of(uses.begin(), uses.end(), [](const auto& use) { return use.second == std::array{1, 1}; });
+    return uses;
+}
+
+//! Whether each face of the shell can be reached from the first over the edges that faces share.
+bool IsConnected(const TopoDS_Shape& shell)
+{
+    TopTools_IndexedDataMapOfShapeListOfShape faces;
+    TopExp::MapShapesAndAncestors(shell, TopAbs_EDGE, TopAbs_FACE, faces);
+    TopTools_IndexedMapOfShape reached;
+    if (const TopExp_Explorer first(shell, TopAbs_FACE); first.More())
+        reached.Add(first.Current());
+    for (int i = 1; i <= reached.Extent(); ++i)
+        for (TopExp_Explorer edge(reached(i), TopAbs_EDGE); edge.More(); edge.Next())
+            for (const TopoDS_Shape& face : faces.FindFromKey(edge.Current()))
+                reached.Add(face);
+    TopTools_IndexedMapOfShape all;
+    TopExp::MapShapes(shell, TopAbs_FACE, all);
+    return reached.Extent() == all.Extent();
+}
+
+} // namespace
+
+bool AlgoFix_IsClosedShell(const TopoDS_Shape& shell)
+{
+    const auto uses = EdgeUses(shell);
+    return uses && std::all_of(uses->begin(), uses->end(), [](const auto& use) {
+               return use.second == std::array{1, 1};
+           });
+}
+
+bool AlgoFix_IsSoundSheet(const TopoDS_Shape& shell)
+{
+    const auto uses = EdgeUses(shell);
+    return uses &&
+           std::all_of(uses->begin(), uses->end(),
+                       [](const auto& use) { return use.second[0] <= 1 && use.second[1] <= 1; }) &&
+           IsConnected(shell);
 }
 
 } // namespace orvek::internal

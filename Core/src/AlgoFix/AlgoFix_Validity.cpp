@@ -64,6 +64,7 @@ struct Use
     std::vector<gp_Pnt2d> points;   //!< along the p-curve, from the start to the end
     std::vector<double> slacks;     //!< how far the p-curve may stray from each chord
     std::vector<double> parameters; //!< of the points, while they are sampled
+    std::vector<gp_Pnt2d> middles;  //!< of the chords' spans on the p-curve, while they are sampled
     std::vector<double> turns;      //!< the widest angle between the p-curve and each chord at its ends
 };
 
@@ -407,19 +408,21 @@ private:
         return std::atan2(std::abs(tangent.Crossed(chord)), tangent.Dot(chord));
     }
 
-    //! Adds the chords from `from` to `to`, halving them until the curve turns little along each one.
+    //! Adds the chords from `from` to `to`, halving them until the curve turns little from each one at its ends and
+    //! its middle.
     static bool Refine(const Trace& trace, const Station& from, const Station& to, Use& use)
     {
         const gp_Vec2d chord(from.point, to.point);
-        const double turn = std::max(Turn(from.tangent, chord), Turn(to.tangent, chord));
+        const Station middle = At(trace, (from.parameter + to.parameter) / 2);
+        const double turn = std::max({Turn(from.tangent, chord), Turn(middle.tangent, chord), Turn(to.tangent, chord)});
         if (turn > kMostTurn) {
             if (use.points.size() >= kMostChords)
                 return false;
-            const Station middle = At(trace, (from.parameter + to.parameter) / 2);
             return Refine(trace, from, middle, use) && Refine(trace, middle, to, use);
         }
         use.points.push_back(to.point);
         use.parameters.push_back(to.parameter);
+        use.middles.push_back(middle.point);
         use.turns.push_back(turn);
         return true;
     }
@@ -466,7 +469,7 @@ private:
         const std::size_t chords = use.points.size() - 1;
         for (std::size_t k = 0; k < chords; ++k) {
             const double parameter = (use.parameters[k] + use.parameters[k + 1]) / 2;
-            const gp_Pnt2d middle = trace.OnFace(parameter);
+            const gp_Pnt2d middle = trace.isStraight ? trace.OnFace(parameter) : use.middles[k];
             if (k == chords / 2 && OnSurface(middle).Distance(trace.InSpace(parameter)) > edgeTolerance)
                 return false;
             if (trace.isStraight) {
@@ -480,6 +483,7 @@ private:
             use.slacks.push_back(kBulge * std::max(middle.Distance(chordMiddle), turned));
         }
         use.parameters.clear();
+        use.middles.clear();
         return true;
     }
 

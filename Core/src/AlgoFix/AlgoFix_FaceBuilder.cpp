@@ -12,6 +12,7 @@
 #include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomAdaptor_Curve.hxx>
+#include <GeomAdaptor_Surface.hxx>
 #include <Precision.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -82,6 +83,30 @@ void AttachPCurve(const AlgoFix_Coedge& coedge, const Handle(Geom_Surface) & sur
     attached->SetRange(coedge.ends[0].parameter, coedge.ends[1].parameter);
 }
 
+//! Where the face sees the end of the coedge: the image of its p-curve there, or on a plane the shadow of its curve.
+gp_Pnt ImageOfEnd(const AlgoFix_Coedge& coedge, const AlgoFix_Coedge::End& end, const Handle(Geom_Surface) & surface)
+{
+    if (coedge.pcurve) {
+        const gp_Pnt2d uv = AlgoFix_ShiftedPCurve(coedge)->Value(end.parameter);
+        return surface->Value(uv.X(), uv.Y());
+    }
+    const gp_Pln plane = GeomAdaptor_Surface(surface).Plane();
+    const gp_Pnt point = coedge.curve->Value(end.parameter);
+    const gp_XYZ normal = plane.Axis().Direction().XYZ();
+    return point.XYZ() - normal * normal.Dot(point.XYZ() - plane.Location().XYZ());
+}
+
+//! How far the vertex must reach to take in both ends that the edge has there. Their distance is measured: the bound
+//! of gap and deviation added up can be twice as wide, where the curve misses the vertex in the direction in which
+//! it also misses the surface.
+double EndReach(const AlgoFix_Coedge& coedge, const AlgoFix_Coedge::End& end, const Handle(Geom_Surface) & surface)
+{
+    // The p-curve of a pole edge runs along all of it, so its vertex must take in the whole deviation.
+    if (coedge.kind == Kind::Pole || !coedge.curve)
+        return end.gap + coedge.deviation;
+    return std::max(end.gap, BRep_Tool::Pnt(end.vertex).Distance(ImageOfEnd(coedge, end, surface)));
+}
+
 void FinishEdge(AlgoFix_Coedge& coedge, const Handle(Geom_Surface) & surface)
 {
     if (coedge.kind != Kind::Given)
@@ -94,7 +119,7 @@ void FinishEdge(AlgoFix_Coedge& coedge, const Handle(Geom_Surface) & surface)
     edge.SameParameter(true);
     edge.UpdateTolerance(kMargin * coedge.deviation);
     for (const AlgoFix_Coedge::End& end : coedge.ends)
-        Widen(end.vertex, std::max(edge.Tolerance(), kMargin * (end.gap + coedge.deviation)));
+        Widen(end.vertex, std::max(edge.Tolerance(), kMargin * EndReach(coedge, end, surface)));
 }
 
 //! Either way, since the shell may use the face reversed.

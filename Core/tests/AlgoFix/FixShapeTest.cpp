@@ -500,11 +500,29 @@ TopoDS_Shape ConeWithChords(double angle, double shortAngle)
         {Face(new Geom_ConicalSurface(gp::XOY(), -std::atan(0.5), 5), {base}), Flat({}, -gp::DZ(), {base.Reversed()})});
 }
 
+//! A can of radius 5 whose rims lie `offset` outside its side while their vertices lie on it, so that each rim misses
+//! its vertex in the direction in which it misses the side.
+TopoDS_Shape CanWithWideRims(double offset)
+{
+    const auto rim = [&](double z, double angle) {
+        const TopoDS_Vertex vertex = Vertex({5 * std::cos(angle), 5 * std::sin(angle), z});
+        return Edge(new Geom_Circle(Level(z), 5 + offset), angle, angle + 2 * kPi, vertex, vertex);
+    };
+    const TopoDS_Shape bottom = rim(0, 1);
+    const TopoDS_Shape top = rim(10, 4);
+    return Solid({Face(Cylinder(), {top.Reversed(), bottom}), Flat({0, 0, 0}, -gp::DZ(), {bottom.Reversed()}),
+                  Flat({0, 0, 10}, gp::DZ(), {top})});
+}
+
 TEST(FixShape, VerticesCoverTheGapsOfInexactEdges)
 {
     ExpectRepaired({
         {"sides that end beside their corners", [] { return RectangleOfInexactSides(1.2e-5); }, 8, 1e-4},
         {"chords off a cone beside a short one", [] { return ConeWithChords(4e-3, 2e-6); }, 250 * kPi / 3},
+        // Each vertex lies on the side, where the side's p-curves put the rims' ends: it reaches as far as a rim's
+        // gap, not as far as gap and deviation added up.
+        {"rims that miss the side as they miss their vertices", [] { return CanWithWideRims(1e-4); }, 250 * kPi,
+         1.5e-4},
     });
 }
 

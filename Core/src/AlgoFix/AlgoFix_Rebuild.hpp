@@ -6,6 +6,8 @@
 #include <ShapeBuild_ReShape.hxx>
 #include <TopoDS_Face.hxx>
 
+#include <optional>
+
 namespace orvek::internal {
 
 //! The slow road for the faces that the repair left invalid: each is rebuilt on its own, from the edges that the file
@@ -16,14 +18,19 @@ namespace orvek::internal {
 class ORVEK_CORE_EXPORT AlgoFix_Rebuilder
 {
 public:
-    //! \param history what the repair has made of the shape so far.
+    //! \param history what the repair has made of the shape so far; rebuilt faces record their new wires in it.
     //! \param tolerance the precision that the file claims, in millimetres.
-    AlgoFix_Rebuilder(const BRepTools_ReShape& history, double tolerance);
+    AlgoFix_Rebuilder(BRepTools_ReShape& history, double tolerance);
 
     //! Whether the face is valid now.
     //! \param originals the wires of the face as the file gave them; empty for a face that the repair cut out of
     //! another one, which is rebuilt from its present edges.
     bool Rebuild(const TopoDS_Face& face, const AlgoFix_Shapes& originals);
+
+    //! Rebuilds a face that is valid but needs a tolerance far past the file's, and keeps the rebuilt face only if it
+    //! needs less, or the face is invalid, and it is bounded by the same edges and vertices. Whether it was kept.
+    //! \param others what the faces around need of its edges and vertices; they are rebuilt from that tolerance.
+    bool RebuildIfTighter(const TopoDS_Face& face, const AlgoFix_Shapes& originals, const AlgoFix_Tolerances& others);
 
     //! Whether any rebuilt face merged vertices or replaced edges that other faces share.
     bool ChangedNeighbours() const { return myHasChanges; }
@@ -33,13 +40,20 @@ public:
     TopoDS_Shape Finish(const TopoDS_Shape& shape, const AlgoFix_Shapes& inputs, BRepTools_ReShape& history) const;
 
 private:
-    //! One attempt, which keeps the p-curves that agree with their edges, or not.
-    bool Rebuild(const TopoDS_Face& face, const std::vector<AlgoFix_Shapes>& loops, bool keepsFitting);
+    struct Attempt;
+
+    //! One attempt, which keeps the p-curves that agree with their edges, or not. Leaves no trace if it fails.
+    std::optional<Attempt> Heal(const TopoDS_Face& face, const std::vector<AlgoFix_Shapes>& loops,
+                                bool keepsFitting) const;
+
+    //! Puts the healed face in the place of the face, and its wires in the place of the file's.
+    void Commit(const TopoDS_Face& face, const Attempt& attempt, const AlgoFix_Shapes& originals,
+                const std::vector<AlgoFix_Shapes>& loops);
 
     //! The edges of each loop that the face is rebuilt from.
     std::vector<AlgoFix_Shapes> SourceLoops(const TopoDS_Face& face, const AlgoFix_Shapes& originals) const;
 
-    const BRepTools_ReShape& myHistory;
+    BRepTools_ReShape& myHistory;
     double myTolerance;
     Handle(ShapeBuild_ReShape) myChanges;
     bool myHasChanges = false;

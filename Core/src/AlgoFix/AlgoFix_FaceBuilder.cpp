@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace orvek::internal {
 namespace {
@@ -242,6 +243,44 @@ void AlgoFix_MeasureDeviations(AlgoFix_FacePlan& plan)
                     coedge.deviation = AlgoFix_Deviation(
                         GeomAdaptor_Curve(coedge.curve, coedge.ends[0].parameter, coedge.ends[1].parameter),
                         *AlgoFix_ShiftedPCurve(coedge), surface);
+}
+
+bool AlgoFix_NeedsFarTolerance(const AlgoFix_FacePlan& plan, double tolerance)
+{
+    // The repair fits no closer than the finest precision, however exact the file claims to be.
+    const double farthest = AlgoFix_Limits::kFarPastUncertainty * std::max(tolerance, AlgoFix_Limits::kFinestPrecision);
+    if (plan.outcome != AlgoFix_FacePlan::Outcome::Planned)
+        return false;
+    for (const AlgoFix_VertexTolerance& corner : plan.vertexTolerances)
+        if (corner.tolerance > farthest)
+            return true;
+    for (const AlgoFix_Region& region : plan.regions)
+        for (const AlgoFix_Loop& loop : region)
+            for (const AlgoFix_Coedge& coedge : loop.coedges)
+                if (coedge.kind != Kind::Pole && coedge.deviation - coedge.distance > farthest)
+                    return true;
+    return false;
+}
+
+AlgoFix_Tolerances AlgoFix_PresentTolerances(const AlgoFix_FacePlan& plan)
+{
+    AlgoFix_Tolerances tolerances;
+    std::unordered_set<const TopoDS_TShape*> seen;
+    const auto add = [&](const TopoDS_Shape& shape, double tolerance) {
+        if (seen.insert(shape.TShape().get()).second)
+            tolerances.emplace_back(shape, tolerance);
+    };
+    for (const AlgoFix_Region& region : plan.regions)
+        for (const AlgoFix_Loop& loop : region)
+            for (const AlgoFix_Coedge& coedge : loop.coedges) {
+                // Seams and pole edges are made for this face alone.
+                if (coedge.kind != Kind::Given)
+                    continue;
+                add(coedge.edge, BRep_Tool::Tolerance(coedge.edge));
+                for (const AlgoFix_Coedge::End& end : coedge.ends)
+                    add(end.vertex, BRep_Tool::Tolerance(end.vertex));
+            }
+    return tolerances;
 }
 
 AlgoFix_Shapes AlgoFix_BuildFaces(const TopoDS_Face& face, AlgoFix_FacePlan& plan, BRepTools_ReShape& history)

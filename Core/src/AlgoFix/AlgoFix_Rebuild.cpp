@@ -313,7 +313,6 @@ bool AlgoFix_Rebuilder::Rebuild(const TopoDS_Face& face, const AlgoFix_Shapes& o
 bool AlgoFix_Rebuilder::RebuildIfTighter(const TopoDS_Face& face, const AlgoFix_Shapes& originals,
                                          const AlgoFix_Tolerances& others)
 {
-    const bool isValid = AlgoFix_FaceFault(face).empty();
     const double present = LargestTolerance(face);
     const std::vector<AlgoFix_Shapes> loops = SourceLoops(face, originals);
 
@@ -326,15 +325,15 @@ bool AlgoFix_Rebuilder::RebuildIfTighter(const TopoDS_Face& face, const AlgoFix_
     for (const auto& [shape, tolerance] : others)
         SetTolerance(shape, tolerance);
 
-    for (const bool keepsFitting : {true, false}) {
-        const std::optional<Attempt> attempt = Heal(face, loops, keepsFitting);
-        if (attempt && attempt->KeepsBoundary(loops) && (!isValid || LargestTolerance(attempt->healed) < present)) {
-            Commit(face, *attempt, originals, loops);
-            return true;
-        }
-        if (attempt)
-            attempt->Restore();
+    // Once the tolerances are down to what the neighbours need, the p-curves that need more no longer fit their edges
+    // and are projected anew, so one attempt does.
+    const std::optional<Attempt> attempt = Heal(face, loops, true);
+    if (attempt && attempt->KeepsBoundary(loops) && LargestTolerance(attempt->healed) < present) {
+        Commit(face, *attempt, originals, loops);
+        return true;
     }
+    if (attempt)
+        attempt->Restore();
     before.Restore();
     return false;
 }

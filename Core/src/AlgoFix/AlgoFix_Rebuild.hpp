@@ -27,8 +27,8 @@ public:
     //! another one, which is rebuilt from its present edges.
     bool Rebuild(const TopoDS_Face& face, const AlgoFix_Shapes& originals);
 
-    //! Rebuilds a face that is valid but needs a tolerance far past the file's, and keeps the rebuilt face only if it
-    //! needs less, or the face is invalid, and it is bounded by the same edges and vertices. Whether it was kept.
+    //! Rebuilds a face that needs a tolerance far past the file's, and keeps the rebuilt face, which is valid, only if
+    //! it needs less and is bounded by the same edges and vertices. Whether it was kept.
     //! \param others what the faces around need of its edges and vertices; they are rebuilt from that tolerance.
     bool RebuildIfTighter(const TopoDS_Face& face, const AlgoFix_Shapes& originals, const AlgoFix_Tolerances& others);
 

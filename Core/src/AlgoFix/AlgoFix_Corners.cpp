@@ -1,10 +1,26 @@
 #include <AlgoFix/AlgoFix_Corners.hpp>
 
+#include <AlgoFix/AlgoFix_Deviation.hpp>
+#include <AlgoFix/AlgoFix_PCurve.hpp>
+
 #include <BRep_Tool.hxx>
+#include <ElSLib.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
+#include <GeomAdaptor_Curve.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 
 namespace orvek::internal {
 namespace {
@@ -22,8 +38,9 @@ constexpr double kParted = 3.0;
 //! A coedge as seen from one of its vertices; fractions count from there.
 struct Arm
 {
-    const AlgoFix_Coedge* coedge;
+    AlgoFix_Coedge* coedge;
     bool fromEntry;
+    std::size_t rank = 0; //!< of its vertex, in the order in which the loops come to it
 
     const AlgoFix_Coedge::End& End() const { return fromEntry ? coedge->Entry() : coedge->Exit(); }
     const TopoDS_TShape* Key() const { return End().vertex.TShape().get(); }
@@ -97,27 +114,184 @@ double LastCrossing(const Arm& one, const Arm& other, const AlgoFix_Surface& sur
     return crossing;
 }
 
+//! A straight segment between two places, with the given parameters at its ends.
+Handle(Geom2d_BSplineCurve) Segment(const gp_Pnt2d& start, const gp_Pnt2d& end, double first, double last)
+{
+    TColgp_Array1OfPnt2d poles(1, 2);
+    poles(1) = start;
+    poles(2) = end;
+    TColStd_Array1OfReal knots(1, 2);
+    knots(1) = first;
+    knots(2) = last;
+    TColStd_Array1OfInteger multiplicities(1, 2);
+    multiplicities.Init(2);
+    return new Geom2d_BSplineCurve(poles, knots, multiplicities, 1);
+}
+
+//! A copy of a spline of polynomials, or of a line over the range; null for other curves.
+Handle(Geom2d_BSplineCurve) Polynomial(Handle(Geom2d_Curve) pcurve, double first, double last)
+{
+    if (const auto trimmed = Handle(Geom2d_TrimmedCurve)::DownCast(pcurve))
+        pcurve = trimmed->BasisCurve();
+    if (Handle(Geom2d_Line)::DownCast(pcurve))
+        return Segment(pcurve->Value(first), pcurve->Value(last), first, last);
+
+    const auto spline = Handle(Geom2d_BSplineCurve)::DownCast(pcurve);
+    if (!spline || spline->IsRational())
+        return {};
+    const auto copy = Handle(Geom2d_BSplineCurve)::DownCast(spline->Copy());
+    copy->SetNotPeriodic();
+    return copy;
+}
+
+//! The curve's image in the plane's parameters, which is its p-curve there, if it is a line or a spline of
+//! polynomials: the image of such a spline has the images of its poles for poles.
+Handle(Geom2d_BSplineCurve) Shadow(Handle(Geom_Curve) curve, const gp_Pln& plane, double first, double last)
+{
+    const auto place = [&](const gp_Pnt& point) {
+        double u = 0.0, v = 0.0;
+        ElSLib::Parameters(plane, point, u, v);
+        return gp_Pnt2d(u, v);
+    };
+    if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve))
+        curve = trimmed->BasisCurve();
+    if (Handle(Geom_Line)::DownCast(curve))
+        return Segment(place(curve->Value(first)), place(curve->Value(last)), first, last);
+
+    const auto spline = Handle(Geom_BSplineCurve)::DownCast(curve);
+    if (!spline || spline->IsRational())
+        return {};
+    TColgp_Array1OfPnt2d poles(1, spline->NbPoles());
+    for (int i = 1; i <= spline->NbPoles(); ++i)
+        poles(i) = place(spline->Pole(i));
+    const Handle(Geom2d_BSplineCurve) shadow = new Geom2d_BSplineCurve(poles, spline->Knots(), spline->Multiplicities(),
+                                                                       spline->Degree(), spline->IsPeriodic());
+    shadow->SetNotPeriodic();
+    return shadow;
+}
+
+//! The coedge's p-curve as a spline that takes a bend exactly; null where there is none.
+Handle(Geom2d_BSplineCurve) BendablePCurve(const AlgoFix_Coedge& coedge, const AlgoFix_Surface& surface)
+{
+    const double first = coedge.ends[0].parameter;
+    const double last = coedge.ends[1].parameter;
+    if (coedge.pcurve)
+        return Polynomial(coedge.pcurve, first, last);
+    return surface.IsPlane() ? Shadow(coedge.curve, surface.Adaptor().Plane(), first, last)
+                             : Handle(Geom2d_BSplineCurve)();
+}
+
+//! Adds to the spline an offset that eases from all of it at `near` to none at `far`, with no slope at either end, so
+//! that the spline leaves both ends in the directions that it had. The easing is a cubic in the parameter, which a
+//! spline of degree three or more takes exactly: each pole gains the easing's blossom at the knots that it spans.
+void Bend(Geom2d_BSplineCurve& spline, double near, double far, const gp_XY& offset)
+{
+    constexpr int kEasingDegree = 3;
+    if (spline.Degree() < kEasingDegree)
+        spline.IncreaseDegree(kEasingDegree);
+    const int degree = spline.Degree();
+    TColStd_Array1OfReal knots(1, spline.NbPoles() + degree + 1);
+    spline.KnotSequence(knots);
+    for (int i = 1; i <= spline.NbPoles(); ++i) {
+        // The elementary symmetric sums of the knots, counted from `near` as a share of the way to `far`.
+        double sums[kEasingDegree + 1] = {1.0, 0.0, 0.0, 0.0};
+        for (int j = i + 1; j <= i + degree; ++j) {
+            const double share = (knots(j) - near) / (far - near);
+            for (int k = kEasingDegree; k > 0; --k)
+                sums[k] += share * sums[k - 1];
+        }
+        // The blossom of 1 - 3 s^2 + 2 s^3 takes each power k of s to its sum over the binomial coefficient.
+        const double pairs = degree * (degree - 1) / 2.0;
+        const double triples = pairs * (degree - 2) / 3.0;
+        const double easing = 1.0 - 3.0 * sums[2] / pairs + 2.0 * sums[3] / triples;
+        spline.SetPole(i, spline.Pole(i).XY() + offset * easing);
+    }
+}
+
+//! The parameters of the point, found from nearby ones; none where the surface is singular.
+std::optional<gp_XY> Place(const gp_Pnt& point, gp_XY uv, const Adaptor3d_Surface& surface)
+{
+    constexpr int kSteps = 3;
+    for (int step = 0; step < kSteps; ++step) {
+        gp_Pnt at;
+        gp_Vec du, dv;
+        surface.D1(uv.X(), uv.Y(), at, du, dv);
+        const gp_Vec offset(at, point);
+        const double uu = du.SquareMagnitude(), uv2 = du.Dot(dv), vv = dv.SquareMagnitude();
+        const double determinant = uu * vv - uv2 * uv2;
+        if (!(determinant > kExact * uu * vv))
+            return {};
+        const double alongU = offset.Dot(du), alongV = offset.Dot(dv);
+        uv += gp_XY(vv * alongU - uv2 * alongV, uu * alongV - uv2 * alongU) / determinant;
+    }
+    return uv;
+}
+
+//! Bends the p-curve of the arm that misses the vertex onto it, and keeps the bend if the corner then takes less
+//! than the crossing. Returns what it takes.
+double BendOntoVertex(Arm& one, Arm& other, double crossing, const AlgoFix_Surface& surface,
+                      const Adaptor3d_Surface& carrier)
+{
+    const gp_Pnt vertex = BRep_Tool::Pnt(one.End().vertex);
+    const auto miss = [&](const Arm& arm) {
+        const gp_XY end = arm.At(0.0, surface);
+        return carrier.Value(end.X(), end.Y()).Distance(vertex);
+    };
+    Arm& arm = miss(one) >= miss(other) ? one : other;
+    AlgoFix_Coedge& coedge = *arm.coedge;
+    // A seam's p-curves must keep to the edge of the domain.
+    const Handle(Geom2d_BSplineCurve) bent =
+        coedge.kind == AlgoFix_Coedge::Kind::Given ? BendablePCurve(coedge, surface) : Handle(Geom2d_BSplineCurve)();
+    const gp_XY end = arm.At(0.0, surface);
+    const std::optional<gp_XY> target = bent ? Place(vertex, end, carrier) : std::nullopt;
+    if (!target)
+        return crossing;
+
+    const double near = arm.End().parameter;
+    const double far = (arm.fromEntry ? coedge.Exit() : coedge.Entry()).parameter;
+    Bend(*bent, near, far, *target - end);
+    const Handle(Geom2d_Curve) pcurve = coedge.pcurve;
+    const double deviation = coedge.deviation;
+    coedge.pcurve = bent;
+    coedge.deviation =
+        std::max(deviation,
+                 AlgoFix_Deviation(GeomAdaptor_Curve(coedge.curve, coedge.ends[0].parameter, coedge.ends[1].parameter),
+                                   *AlgoFix_ShiftedPCurve(coedge), carrier, coedge.spans));
+    const double remaining = LastCrossing(one, other, surface);
+    if (std::max(remaining, coedge.deviation) < crossing)
+        return remaining;
+    coedge.pcurve = pcurve;
+    coedge.deviation = deviation;
+    return crossing;
+}
+
 } // namespace
 
-void AlgoFix_CoverCorners(const AlgoFix_Region& region, const AlgoFix_Surface& surface,
-                          std::vector<AlgoFix_VertexTolerance>& tolerances)
+void AlgoFix_CoverCorners(AlgoFix_Region& region, const AlgoFix_Surface& surface, const Adaptor3d_Surface& carrier,
+                          double farthest, std::vector<AlgoFix_VertexTolerance>& tolerances)
 {
     std::vector<Arm> arms;
-    for (const AlgoFix_Loop& loop : region)
-        for (const AlgoFix_Coedge& coedge : loop.coedges)
+    for (AlgoFix_Loop& loop : region)
+        for (AlgoFix_Coedge& coedge : loop.coedges)
             if (coedge.curve)
                 arms.insert(arms.end(), {{&coedge, true}, {&coedge, false}});
     if (std::all_of(arms.begin(), arms.end(), [](const Arm& arm) { return arm.Gap() < kExact; }))
         return;
 
-    std::stable_sort(arms.begin(), arms.end(),
-                     [](const Arm& one, const Arm& other) { return std::less()(one.Key(), other.Key()); });
+    // Bends change the arms, so the vertices are taken in the order of the loops, never in that of their addresses.
+    std::unordered_map<const TopoDS_TShape*, std::size_t> ranks;
+    for (Arm& arm : arms)
+        arm.rank = ranks.emplace(arm.Key(), ranks.size()).first->second;
+    std::stable_sort(arms.begin(), arms.end(), [](const Arm& one, const Arm& other) { return one.rank < other.rank; });
     for (auto one = arms.begin(); one != arms.end(); ++one)
         for (auto other = one + 1; other != arms.end() && other->Key() == one->Key() && other - one < kMaxArms;
              ++other) {
             if (one->Gap() + other->Gap() < kExact || one->coedge->IsOpposite(*other->coedge) || !IsSharp(*one, *other))
                 continue;
-            if (const double crossing = LastCrossing(*one, *other, surface); crossing > Precision::Confusion())
+            double crossing = LastCrossing(*one, *other, surface);
+            if (crossing > farthest)
+                crossing = BendOntoVertex(*one, *other, crossing, surface, carrier);
+            if (crossing > Precision::Confusion())
                 tolerances.push_back({one->End().vertex, crossing});
         }
 }

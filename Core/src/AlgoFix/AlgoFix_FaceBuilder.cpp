@@ -12,6 +12,7 @@
 #include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomAdaptor_Curve.hxx>
+#include <GeomAdaptor_Surface.hxx>
 #include <Precision.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -19,6 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_set>
 
 namespace orvek::internal {
 namespace {
@@ -82,6 +85,38 @@ void AttachPCurve(const AlgoFix_Coedge& coedge, const Handle(Geom_Surface) & sur
     attached->SetRange(coedge.ends[0].parameter, coedge.ends[1].parameter);
 }
 
+//! Where the face sees the end of the coedge: the image of its p-curve there, or on a plane the shadow of its curve;
+//! nothing where it has neither.
+std::optional<gp_Pnt> ImageOfEnd(const AlgoFix_Coedge& coedge, const AlgoFix_Coedge::End& end,
+                                 const Handle(Geom_Surface) & surface)
+{
+    if (coedge.pcurve) {
+        const gp_Pnt2d uv = AlgoFix_ShiftedPCurve(coedge)->Value(end.parameter);
+        return surface->Value(uv.X(), uv.Y());
+    }
+    const GeomAdaptor_Surface adaptor(surface);
+    if (adaptor.GetType() != GeomAbs_Plane)
+        return {};
+    const gp_Pln plane = adaptor.Plane();
+    const gp_Pnt point = coedge.curve->Value(end.parameter);
+    const gp_XYZ normal = plane.Axis().Direction().XYZ();
+    return point.XYZ() - normal * normal.Dot(point.XYZ() - plane.Location().XYZ());
+}
+
+//! How far the vertex must reach to take in both ends that the edge has there. Their distance is measured: the bound
+//! of gap and deviation added up can be twice as wide, where the curve misses the vertex in the direction in which
+//! it also misses the surface.
+double EndReach(const AlgoFix_Coedge& coedge, const AlgoFix_Coedge::End& end, const Handle(Geom_Surface) & surface)
+{
+    // The p-curve of a pole edge runs along all of it, so its vertex must take in the whole deviation.
+    if (coedge.kind == Kind::Pole || !coedge.curve)
+        return end.gap + coedge.deviation;
+    const std::optional<gp_Pnt> image = ImageOfEnd(coedge, end, surface);
+    if (!image)
+        return end.gap + coedge.deviation;
+    return std::max(end.gap, BRep_Tool::Pnt(end.vertex).Distance(*image));
+}
+
 void FinishEdge(AlgoFix_Coedge& coedge, const Handle(Geom_Surface) & surface)
 {
     if (coedge.kind != Kind::Given)
@@ -94,7 +129,7 @@ void FinishEdge(AlgoFix_Coedge& coedge, const Handle(Geom_Surface) & surface)
     edge.SameParameter(true);
     edge.UpdateTolerance(kMargin * coedge.deviation);
     for (const AlgoFix_Coedge::End& end : coedge.ends)
-        Widen(end.vertex, std::max(edge.Tolerance(), kMargin * (end.gap + coedge.deviation)));
+        Widen(end.vertex, std::max(edge.Tolerance(), kMargin * EndReach(coedge, end, surface)));
 }
 
 //! Either way, since the shell may use the face reversed.
@@ -217,6 +252,41 @@ void AlgoFix_MeasureDeviations(AlgoFix_FacePlan& plan)
                     coedge.deviation = AlgoFix_Deviation(
                         GeomAdaptor_Curve(coedge.curve, coedge.ends[0].parameter, coedge.ends[1].parameter),
                         *AlgoFix_ShiftedPCurve(coedge), surface);
+}
+
+bool AlgoFix_NeedsFarTolerance(const AlgoFix_FacePlan& plan, double tolerance)
+{
+    // The repair fits no closer than the finest precision, however exact the file claims to be.
+    const double farthest = AlgoFix_Limits::kFarPastUncertainty * std::max(tolerance, AlgoFix_Limits::kFinestPrecision);
+    if (plan.outcome != AlgoFix_FacePlan::Outcome::Planned)
+        return false;
+    for (const AlgoFix_Region& region : plan.regions)
+        for (const AlgoFix_Loop& loop : region)
+            for (const AlgoFix_Coedge& coedge : loop.coedges)
+                if (coedge.kind != Kind::Pole && coedge.deviation - coedge.distance > farthest)
+                    return true;
+    return false;
+}
+
+AlgoFix_Tolerances AlgoFix_PresentTolerances(const AlgoFix_FacePlan& plan)
+{
+    AlgoFix_Tolerances tolerances;
+    std::unordered_set<const TopoDS_TShape*> seen;
+    const auto add = [&](const TopoDS_Shape& shape, double tolerance) {
+        if (seen.insert(shape.TShape().get()).second)
+            tolerances.emplace_back(shape, tolerance);
+    };
+    for (const AlgoFix_Region& region : plan.regions)
+        for (const AlgoFix_Loop& loop : region)
+            for (const AlgoFix_Coedge& coedge : loop.coedges) {
+                // Seams and pole edges are made for this face alone.
+                if (coedge.kind != Kind::Given)
+                    continue;
+                add(coedge.edge, BRep_Tool::Tolerance(coedge.edge));
+                for (const AlgoFix_Coedge::End& end : coedge.ends)
+                    add(end.vertex, BRep_Tool::Tolerance(end.vertex));
+            }
+    return tolerances;
 }
 
 AlgoFix_Shapes AlgoFix_BuildFaces(const TopoDS_Face& face, AlgoFix_FacePlan& plan, BRepTools_ReShape& history)

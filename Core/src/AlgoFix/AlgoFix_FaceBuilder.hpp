@@ -16,6 +16,15 @@ void AlgoFix_ClearPCurves(const TopoDS_Face& face);
 //! a body can be measured at once.
 ORVEK_CORE_EXPORT void AlgoFix_MeasureDeviations(AlgoFix_FacePlan& plan);
 
+//! Whether a measured plan needs a tolerance far past the file's uncertainty that its curves' distance from the
+//! surface does not explain: a p-curve that strays where projecting found the curve close. Such a face is worth
+//! building another way too. Corners do not count: where bending cannot mend one, healing cuts it off.
+ORVEK_CORE_EXPORT bool AlgoFix_NeedsFarTolerance(const AlgoFix_FacePlan& plan, double tolerance);
+
+//! The tolerances that the edges and vertices of a plan have now: before it is carried out, what the faces built
+//! before it need of them.
+AlgoFix_Tolerances AlgoFix_PresentTolerances(const AlgoFix_FacePlan& plan);
+
 //! Carries out a plan whose edges have been cut: attaches the p-curves, raises tolerances and puts the new wires into
 //! the face. Returns a face for each region; the first is the given one. Changes edges and vertices that other faces
 //! share, so only one thread may build the faces of a body.

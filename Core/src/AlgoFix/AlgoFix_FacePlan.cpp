@@ -63,7 +63,7 @@ public:
         : myWires(wires), myPrecision(std::clamp(tolerance, kFinestPrecision, kCoarsestPrecision)),
           myReach(Reach(wires, tolerance)),
           myStrayDistance(std::max(kStrayPerSize * wires.size, 10.0 * std::max(tolerance, kShortestReach))),
-          mySurface(surface, wires.probes, myReach)
+          myFarthest(kFarPastUncertainty * tolerance), mySurface(surface, wires.probes, myReach)
     {
     }
 
@@ -86,9 +86,10 @@ public:
         plan.takesMostOfSurface = !plan.isUnsound && TakesMostOfSurface(plan.regions);
         plan.surface = AlgoFix_MoveKnotOrigin(plan.regions, mySurface);
         plan.mayLoseEdges = myHasSlit || !myWires.loneVertices.empty();
-        for (const AlgoFix_Region& region : plan.regions) {
+        const GeomAdaptor_Surface carrier(plan.surface);
+        for (AlgoFix_Region& region : plan.regions) {
             if (!plan.hasStrayEdge)
-                AlgoFix_CoverCorners(region, mySurface, plan.vertexTolerances);
+                AlgoFix_CoverCorners(region, mySurface, carrier, myFarthest, plan.vertexTolerances);
             if (apex)
                 plan.coneVolumes.push_back(AlgoFix_ConeVolume(region, mySurface, *apex));
         }
@@ -182,6 +183,7 @@ private:
     double myPrecision;     //!< how closely p-curves are fitted
     double myReach;         //!< how near a point must be to a pole, or a surface's ends to each other, to coincide
     double myStrayDistance; //!< an edge farther from the surface than this is a defect, not an inaccuracy
+    double myFarthest;      //!< a corner that takes a tolerance beyond this is mended another way, if it can be
     AlgoFix_Surface mySurface;
     bool myHasSlit = false;
 };

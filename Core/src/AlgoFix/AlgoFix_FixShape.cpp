@@ -99,6 +99,7 @@ public:
         BuildShells();
         RecordLosses();
         myMerger.RecordIn(*myResult.history);
+        RetryFarFaces();
         CheckResult();
         return std::move(myResult);
     }
@@ -192,9 +193,24 @@ private:
         }
         AlgoFix_CutEdges(myPlans, *myResult.history);
         Base_ParallelFor(myParallel, myPlans.size(), [&](std::size_t i) { AlgoFix_MeasureDeviations(myPlans[i]); });
+        BuildFacesFarLast();
+    }
 
-        for (std::size_t i = 0; i < myFaces.size(); ++i)
+    //! A face whose plan needs a tolerance far past the file's is built after the others, so that what they need of
+    //! its edges and vertices is known when it is rebuilt the other way.
+    void BuildFacesFarLast()
+    {
+        std::vector<std::size_t> far;
+        for (std::size_t i = 0; i < myFaces.size(); ++i) {
+            if (AlgoFix_NeedsFarTolerance(myPlans[i], myTolerance))
+                far.push_back(i);
+            else
+                BuildFace(myFaces[i], std::move(myPlans[i]));
+        }
+        for (const std::size_t i : far) {
+            myFarFaces.emplace_back(i, AlgoFix_PresentTolerances(myPlans[i]));
             BuildFace(myFaces[i], std::move(myPlans[i]));
+        }
     }
 
     void BuildFace(const TopoDS_Face& face, AlgoFix_FacePlan plan)
@@ -245,6 +261,29 @@ private:
         for (const TopoDS_Shape& part : myPossibleLosses)
             if (!kept.Contains(part) && !myResult.history->IsRecorded(part))
                 myResult.history->Remove(part);
+    }
+
+    //! The faces that were built last are rebuilt alone from the file's edges too, and the rebuilt face is kept
+    //! where it needs a smaller tolerance with the same edges and vertices, so that its neighbours are untouched.
+    //! What the other faces need of an edge or a vertex stays; so does what another such face needs, since that one
+    //! may keep its own way.
+    void RetryFarFaces()
+    {
+        if (myFarFaces.empty() || myResult.shape.IsNull())
+            return;
+
+        std::unordered_map<const TopoDS_TShape*, int> uses;
+        for (const auto& [index, tolerances] : myFarFaces)
+            for (const auto& [shape, tolerance] : tolerances)
+                ++uses[shape.TShape().get()];
+        AlgoFix_Rebuilder rebuilder(*myResult.history, myTolerance);
+        for (auto& [index, tolerances] : myFarFaces) {
+            const AlgoFix_Shapes pieces = Pieces(*myResult.history, myFaces[index]);
+            if (pieces.size() != 1 || !pieces.front().IsSame(myFaces[index]))
+                continue;
+            std::erase_if(tolerances, [&](const auto& one) { return uses[one.first.TShape().get()] > 1; });
+            rebuilder.RebuildIfTighter(myFaces[index], myOriginalWires[index], tolerances);
+        }
     }
 
     //! No face or solid leaves invalid without a finding. The cheap tests clear nearly every face; the analyzer
@@ -349,6 +388,7 @@ private:
     std::unordered_set<const TopoDS_TShape*> myUnsoundFaces; //!< reported already
     std::vector<Handle(Geom_Surface)> mySurfaces;
     std::vector<AlgoFix_FacePlan> myPlans;
+    std::vector<std::pair<std::size_t, AlgoFix_Tolerances>> myFarFaces; //!< built last, with what others need
     AlgoFix_ShellFixer::ConeVolumes myVolumes;
     AlgoFix_Merger myMerger;
     AlgoFix_Shapes myPossibleLosses;

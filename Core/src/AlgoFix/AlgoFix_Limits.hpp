@@ -10,6 +10,11 @@ namespace orvek::internal::AlgoFix_Limits {
 constexpr double kFinestPrecision = 1e-6;
 constexpr double kCoarsestPrecision = 1e-4;
 
+//! A tolerance more than this many times the file's uncertainty is no longer explained by the file's inexactness: a
+//! gap and a deviation of up to the uncertainty each, with the margins of sampling, take a vertex to twice it at most.
+//! Beyond, the repair looks for a way that needs less, and keeps the one that needs least.
+constexpr double kFarPastUncertainty = 4.0;
+
 //! No tolerance is set or grown past this, whatever the file claims: a wider one would swallow whole features of the
 //! small parts that most files hold.
 constexpr double kLargestTolerance = 1.0;

@@ -42,6 +42,7 @@ struct ORVEK_CORE_EXPORT AlgoFix_Coedge
     gp_XY shift;                 //!< whole periods to add to the p-curve
     int spans = 1;               //!< a polygon of this many sides follows the p-curve roughly
     double deviation = 0.0;      //!< the greatest distance between the curve and the p-curve's image
+    double distance = 0.0; //!< the greatest distance from the surface that projecting found: no p-curve does better
 
     End& Entry() { return ends[reversed]; }
     End& Exit() { return ends[!reversed]; }

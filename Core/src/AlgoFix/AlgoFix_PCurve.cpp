@@ -118,6 +118,7 @@ void AlgoFix_PCurveMaker::Make(AlgoFix_Coedge& coedge)
     if (mySurface.IsPlane()) {
         coedge.spans = detail;
         coedge.deviation = AlgoFix_Deviation(curve, mySurface.Adaptor().Plane(), detail);
+        coedge.distance = coedge.deviation;
         return;
     }
 

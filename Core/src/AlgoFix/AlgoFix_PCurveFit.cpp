@@ -150,6 +150,7 @@ public:
         myCoedge.spans = static_cast<int>(nodes.size()) - 1;
         myCoedge.deviation =
             std::max({myError, myDistance, AlgoFix_Deviation(myCurve, *myCoedge.pcurve, mySurface.Adaptor())});
+        myCoedge.distance = myDistance;
     }
 
     //! Whether the precision took more nodes than a curve may have, so that a part of it is only roughly followed.
@@ -233,6 +234,7 @@ private:
         const Handle(Geom2d_Curve) segment = MakeSegment(ends[0], ends[1]);
         myCoedge.deviation = AlgoFix_Deviation(myCurve, *segment, mySurface.Adaptor(), 2 * detail, allowance);
         myCoedge.pcurve = segment;
+        myCoedge.distance = distance;
         return myCoedge.deviation <= allowance;
     }
 

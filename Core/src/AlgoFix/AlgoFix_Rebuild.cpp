@@ -35,11 +35,6 @@ using namespace AlgoFix_Topology;
 constexpr double kToleranceGrowth = 10.0;
 constexpr double kToleranceFloor = 1e-3;
 
-double LargestTolerance(double precision)
-{
-    return std::min(AlgoFix_Limits::kLargestTolerance, std::max(kToleranceFloor, kToleranceGrowth * precision));
-}
-
 BRep_TEdge& Data(const TopoDS_Shape& edge)
 {
     return static_cast<BRep_TEdge&>(*edge.TShape());
@@ -54,9 +49,15 @@ public:
         const BRep_TEdge& data = Data(edge);
         mySameParameter = data.SameParameter();
         mySameRange = data.SameRange();
+        myTolerance = data.Tolerance();
         for (const Handle(BRep_CurveRepresentation) & curve : myCurves) {
             const auto* withRange = dynamic_cast<const BRep_GCurve*>(curve.get());
             myRanges.emplace_back(withRange ? withRange->First() : 0.0, withRange ? withRange->Last() : 0.0);
+        }
+        // Healing widens and moves vertices in place.
+        for (TopoDS_Iterator vertex(edge, false); vertex.More(); vertex.Next()) {
+            const auto& point = static_cast<const BRep_TVertex&>(*vertex.Value().TShape());
+            myVertices.push_back({vertex.Value(), point.Pnt(), point.Tolerance()});
         }
     }
 
@@ -66,11 +67,17 @@ public:
         data.ChangeCurves() = myCurves;
         data.SameParameter(mySameParameter);
         data.SameRange(mySameRange);
+        data.Tolerance(myTolerance);
         std::size_t i = 0;
         for (const Handle(BRep_CurveRepresentation) & curve : myCurves) {
             if (auto* withRange = dynamic_cast<BRep_GCurve*>(curve.get()))
                 withRange->SetRange(myRanges[i].first, myRanges[i].second);
             ++i;
+        }
+        for (const VertexState& vertex : myVertices) {
+            auto& point = static_cast<BRep_TVertex&>(*vertex.vertex.TShape());
+            point.Pnt(vertex.point);
+            point.Tolerance(vertex.tolerance);
         }
     }
 
@@ -94,12 +101,41 @@ public:
     }
 
 private:
+    struct VertexState
+    {
+        TopoDS_Shape vertex;
+        gp_Pnt point;
+        double tolerance = 0.0;
+    };
+
     TopoDS_Shape myEdge;
     BRep_ListOfCurveRepresentation myCurves;
     std::vector<std::pair<double, double>> myRanges;
+    std::vector<VertexState> myVertices;
+    double myTolerance = 0.0;
     bool mySameParameter = false;
     bool mySameRange = false;
 };
+
+//! The greatest tolerance of the face's edges and vertices.
+double LargestTolerance(const TopoDS_Face& face)
+{
+    double largest = 0.0;
+    for (TopExp_Explorer edge(face, TopAbs_EDGE); edge.More(); edge.Next())
+        largest = std::max(largest, BRep_Tool::Tolerance(TopoDS::Edge(edge.Current())));
+    for (TopExp_Explorer vertex(face, TopAbs_VERTEX); vertex.More(); vertex.Next())
+        largest = std::max(largest, BRep_Tool::Tolerance(TopoDS::Vertex(vertex.Current())));
+    return largest;
+}
+
+//! Sets the tolerance of an edge or a vertex, down as well as up.
+void SetTolerance(const TopoDS_Shape& shape, double tolerance)
+{
+    if (shape.ShapeType() == TopAbs_EDGE)
+        Data(shape).Tolerance(tolerance);
+    else if (shape.ShapeType() == TopAbs_VERTEX)
+        static_cast<BRep_TVertex&>(*shape.TShape()).Tolerance(tolerance);
+}
 
 //! Drops the p-curves that the edge has on the surface of the face, where the repair got them wrong.
 void ForgetPCurves(const TopoDS_Edge& edge, const Handle(Geom_Surface) & surface, const TopLoc_Location& location)
@@ -165,12 +201,13 @@ TopTools_MapOfShape EdgesThatMeetBadly(const std::vector<AlgoFix_Shapes>& loops,
 }
 
 //! The face that healing made of the wires, if it is one valid face.
-TopoDS_Face Heal(const TopoDS_Face& bare, double tolerance, const Handle(ShapeBuild_ReShape) & changes)
+TopoDS_Face HealAlone(const TopoDS_Face& bare, double tolerance, const Handle(ShapeBuild_ReShape) & changes)
 {
     ShapeFix_Face fixer(bare);
     fixer.SetContext(changes);
     fixer.SetPrecision(tolerance);
-    fixer.SetMaxTolerance(LargestTolerance(tolerance));
+    fixer.SetMaxTolerance(
+        std::min(AlgoFix_Limits::kLargestTolerance, std::max(kToleranceFloor, kToleranceGrowth * tolerance)));
     fixer.FixWireTool()->ModifyTopologyMode() = true;
     // Only one face will do, and one that keeps all of its bounds: what would split the face or drop a part of it
     // stays off, which also spares much of the time.
@@ -188,7 +225,7 @@ TopoDS_Face Heal(const TopoDS_Face& bare, double tolerance, const Handle(ShapeBu
 
 } // namespace
 
-AlgoFix_Rebuilder::AlgoFix_Rebuilder(const BRepTools_ReShape& history, double tolerance)
+AlgoFix_Rebuilder::AlgoFix_Rebuilder(BRepTools_ReShape& history, double tolerance)
     : myHistory(history), myTolerance(tolerance), myChanges(new ShapeBuild_ReShape)
 {
 }
@@ -226,6 +263,41 @@ std::vector<AlgoFix_Shapes> AlgoFix_Rebuilder::SourceLoops(const TopoDS_Face& fa
     return loops;
 }
 
+struct AlgoFix_Rebuilder::Attempt
+{
+    std::vector<EdgeState> states;
+    Handle(ShapeBuild_ReShape) changes;
+    TopoDS_Face healed;
+
+    void Restore() const
+    {
+        for (const EdgeState& state : states)
+            state.Restore();
+    }
+
+    //! Whether the healed face is bounded by the given edges and vertices as they are, and by no other edges than
+    //! seams and degenerated ones: then the faces around it still fit it.
+    bool KeepsBoundary(const std::vector<AlgoFix_Shapes>& loops) const
+    {
+        TopTools_MapOfShape given, found;
+        for (const AlgoFix_Shapes& loop : loops)
+            for (const TopoDS_Shape& edge : loop) {
+                given.Add(edge.Oriented(TopAbs_FORWARD));
+                for (TopoDS_Iterator part(edge, false); part.More(); part.Next())
+                    if (!changes->Apply(part.Value().Oriented(TopAbs_FORWARD)).IsSame(part.Value()))
+                        return false;
+            }
+        for (TopExp_Explorer explorer(healed, TopAbs_EDGE); explorer.More(); explorer.Next()) {
+            const TopoDS_Edge& edge = TopoDS::Edge(explorer.Current());
+            if (given.Contains(edge.Oriented(TopAbs_FORWARD)))
+                found.Add(edge.Oriented(TopAbs_FORWARD));
+            else if (!BRep_Tool::Degenerated(edge) && !BRep_Tool::IsClosed(edge, healed))
+                return false;
+        }
+        return found.Extent() == given.Extent();
+    }
+};
+
 bool AlgoFix_Rebuilder::Rebuild(const TopoDS_Face& face, const AlgoFix_Shapes& originals,
                                 const AlgoFix_Shapes& neighbours)
 {
@@ -236,8 +308,15 @@ bool AlgoFix_Rebuilder::Rebuild(const TopoDS_Face& face, const AlgoFix_Shapes& o
         sources.push_back(SourceLoops(face, {}));
     // Projecting p-curves anew is most of the work, so the first attempt keeps those that agree with their edges.
     for (const std::vector<AlgoFix_Shapes>& loops : sources)
-        if (Rebuild(face, loops, true, neighbours) || Rebuild(face, loops, false, neighbours))
-            return true;
+        for (const bool keepsFitting : {true, false})
+            if (const std::optional<Attempt> attempt = Heal(face, loops, keepsFitting)) {
+                if (!KeepsSound(attempt->changes, neighbours)) {
+                    attempt->Restore();
+                    continue;
+                }
+                Commit(face, *attempt, originals, loops);
+                return true;
+            }
     return false;
 }
 
@@ -250,16 +329,44 @@ bool AlgoFix_Rebuilder::KeepsSound(const Handle(ShapeBuild_ReShape) & changes, c
     });
 }
 
-bool AlgoFix_Rebuilder::Rebuild(const TopoDS_Face& face, const std::vector<AlgoFix_Shapes>& loops, bool keepsFitting,
-                                const AlgoFix_Shapes& neighbours)
+bool AlgoFix_Rebuilder::RebuildIfTighter(const TopoDS_Face& face, const AlgoFix_Shapes& originals,
+                                         const AlgoFix_Tolerances& others)
+{
+    const double present = LargestTolerance(face);
+    const std::vector<AlgoFix_Shapes> loops = SourceLoops(face, originals);
+
+    Attempt before;
+    for (TopExp_Explorer edge(face, TopAbs_EDGE); edge.More(); edge.Next())
+        before.states.emplace_back(edge.Current());
+    for (const AlgoFix_Shapes& loop : loops)
+        for (const TopoDS_Shape& edge : loop)
+            before.states.emplace_back(edge);
+    for (const auto& [shape, tolerance] : others)
+        SetTolerance(shape, tolerance);
+
+    // Once the tolerances are down to what the neighbours need, the p-curves that need more no longer fit their edges
+    // and are projected anew, so one attempt does.
+    const std::optional<Attempt> attempt = Heal(face, loops, true);
+    if (attempt && attempt->KeepsBoundary(loops) && LargestTolerance(attempt->healed) < present) {
+        Commit(face, *attempt, originals, loops);
+        return true;
+    }
+    if (attempt)
+        attempt->Restore();
+    before.Restore();
+    return false;
+}
+
+std::optional<AlgoFix_Rebuilder::Attempt>
+AlgoFix_Rebuilder::Heal(const TopoDS_Face& face, const std::vector<AlgoFix_Shapes>& loops, bool keepsFitting) const
 {
     const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
     TopLoc_Location location;
     const Handle(Geom_Surface) surface = BRep_Tool::Surface(forward, location);
     if (!surface)
-        return false;
+        return {};
 
-    std::vector<EdgeState> states;
+    Attempt attempt;
     const TopTools_MapOfShape meetBadly = keepsFitting ? EdgesThatMeetBadly(loops, forward) : TopTools_MapOfShape();
     TopoDS_Face bare = TopoDS::Face(forward.EmptyCopied());
     for (const AlgoFix_Shapes& loop : loops) {
@@ -267,42 +374,61 @@ bool AlgoFix_Rebuilder::Rebuild(const TopoDS_Face& face, const std::vector<AlgoF
             continue;
         const Handle(ShapeExtend_WireData) wire = new ShapeExtend_WireData;
         for (const TopoDS_Shape& edge : loop) {
-            states.emplace_back(edge);
+            attempt.states.emplace_back(edge);
             if (!keepsFitting || meetBadly.Contains(edge) || !AlgoFix_FitsFace(TopoDS::Edge(edge), forward))
                 ForgetPCurves(TopoDS::Edge(edge), surface, location);
             wire->Add(edge);
         }
         BRep_Builder().Add(bare, wire->Wire());
     }
-    if (states.empty())
-        return false;
+    if (attempt.states.empty())
+        return {};
 
-    const Handle(ShapeBuild_ReShape) changes = new ShapeBuild_ReShape;
-    TopoDS_Face healed;
+    attempt.changes = new ShapeBuild_ReShape;
     try {
-        healed = Heal(bare, myTolerance, changes);
+        attempt.healed = HealAlone(bare, myTolerance, attempt.changes);
     } catch (const Standard_Failure&) {
-        healed.Nullify();
+        attempt.healed.Nullify();
     }
-    if (healed.IsNull() || !KeepsSound(changes, neighbours)) {
-        for (const EdgeState& state : states)
-            state.Restore();
-        return false;
+    if (attempt.healed.IsNull()) {
+        attempt.Restore();
+        return {};
     }
+    return attempt;
+}
 
-    AlgoFix_Shapes wires = Children(healed);
-    if (healed.Orientation() == TopAbs_REVERSED)
+void AlgoFix_Rebuilder::Commit(const TopoDS_Face& face, const Attempt& attempt, const AlgoFix_Shapes& originals,
+                               const std::vector<AlgoFix_Shapes>& loops)
+{
+    AlgoFix_Shapes wires = Children(attempt.healed);
+    if (attempt.healed.Orientation() == TopAbs_REVERSED)
         for (TopoDS_Shape& healedWire : wires)
             healedWire.Reverse();
-    for (const EdgeState& state : states)
-        myHasChanges = state.Transfer(*changes, *myChanges) || myHasChanges;
+    for (const EdgeState& state : attempt.states)
+        myHasChanges = state.Transfer(*attempt.changes, *myChanges) || myHasChanges;
     auto& data = static_cast<BRep_TFace&>(*face.TShape());
     TopLoc_Location healedLocation;
-    data.Surface(BRep_Tool::Surface(healed, healedLocation));
+    data.Surface(BRep_Tool::Surface(attempt.healed, healedLocation));
     data.Location(healedLocation);
-    data.Tolerance(std::max(data.Tolerance(), BRep_Tool::Tolerance(healed)));
+    data.Tolerance(std::max(data.Tolerance(), BRep_Tool::Tolerance(attempt.healed)));
     SetChildren(face, wires);
-    return true;
+
+    // Each of the file's wires gave one loop; the new wires that carry its edges stand for it.
+    if (originals.size() != loops.size())
+        return;
+    for (std::size_t i = 0; i < originals.size(); ++i) {
+        TopTools_MapOfShape edges;
+        for (const TopoDS_Shape& edge : loops[i])
+            edges.Add(edge.Oriented(TopAbs_FORWARD));
+        AlgoFix_Shapes successors;
+        for (const TopoDS_Shape& wire : wires)
+            for (TopExp_Explorer edge(wire, TopAbs_EDGE); edge.More(); edge.Next())
+                if (edges.Contains(edge.Current().Oriented(TopAbs_FORWARD))) {
+                    successors.push_back(wire);
+                    break;
+                }
+        Record(myHistory, originals[i], successors);
+    }
 }
 
 TopoDS_Shape AlgoFix_Rebuilder::Finish(const TopoDS_Shape& shape, const AlgoFix_Shapes& inputs,

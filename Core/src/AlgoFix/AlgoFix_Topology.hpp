@@ -3,11 +3,15 @@
 #include <BRepTools_ReShape.hxx>
 #include <TopoDS_Shape.hxx>
 
+#include <utility>
 #include <vector>
 
 namespace orvek::internal {
 
 using AlgoFix_Shapes = std::vector<TopoDS_Shape>;
+
+//! Edges and vertices, each with a tolerance.
+using AlgoFix_Tolerances = std::vector<std::pair<TopoDS_Shape, double>>;
 
 //! Small operations on shapes that the steps of the repair share.
 namespace AlgoFix_Topology {

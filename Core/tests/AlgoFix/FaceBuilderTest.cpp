@@ -47,3 +47,34 @@ TEST(FaceBuilder, DeviationsAreMeasuredOnTheFinishedPCurve)
         EXPECT_NEAR(plan.regions[0][0].coedges[0].deviation, one.measured, 1e-12) << one.name;
     }
 }
+
+//! A face is built the other way too only where its tolerance would reach far past the file's, and not where the
+//! curves' own distance from the surface is what takes it there: then no p-curve can do better.
+TEST(FaceBuilder, OnlyAFarToleranceThatThePCurvesCauseCallsForAnotherWay)
+{
+    const struct
+    {
+        const char* name;
+        double tolerance; //!< the file's
+        double deviation;
+        double distance;
+        double corner;
+        bool isFar;
+    } cases[] = {
+        {"within the file's precision", 0.01, 0.005, 0, 0, false},
+        {"a p-curve far from where its curve was found", 0.01, 0.1, 0.001, 0, true},
+        {"a curve that far from the surface", 0.01, 0.1, 0.099, 0, false},
+        {"a corner far past the precision, which healing would cut off", 0.01, 0.005, 0, 0.1, false},
+        {"a file finer than the fit", 1e-9, 2e-6, 0, 0, false},
+    };
+    for (const auto& one : cases) {
+        AlgoFix_FacePlan plan;
+        plan.outcome = AlgoFix_FacePlan::Outcome::Planned;
+        AlgoFix_Coedge coedge;
+        coedge.deviation = one.deviation;
+        coedge.distance = one.distance;
+        plan.regions = {{AlgoFix_Loop{{coedge}}}};
+        plan.vertexTolerances.push_back({coedge.ends[0].vertex, one.corner});
+        EXPECT_EQ(AlgoFix_NeedsFarTolerance(plan, one.tolerance), one.isFar) << one.name;
+    }
+}

@@ -10,6 +10,7 @@
 #include <Geom2d_Line.hxx>
 #include <GeomAPI_Interpolate.hxx>
 #include <GeomConvert.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
@@ -170,6 +171,30 @@ TopoDS_Shape Bend(const Surface& torus)
     const TopoDS_Shape end = Circle({{0, -10, 0}, gp::DX()}, 2, 2.0);
     return Solid({Face(torus, {start, end.Reversed()}), Flat({10, 0, 0}, -gp::DY(), {start.Reversed()}),
                   Flat({0, -10, 0}, gp::DX(), {end})});
+}
+
+TColgp_Array1OfPnt Points(const std::vector<gp_Pnt>& points)
+{
+    TColgp_Array1OfPnt array(1, static_cast<int>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i)
+        array(static_cast<int>(i) + 1) = points[i];
+    return array;
+}
+
+TColStd_Array1OfReal Reals(const std::vector<double>& values)
+{
+    TColStd_Array1OfReal array(1, static_cast<int>(values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        array(static_cast<int>(i) + 1) = values[i];
+    return array;
+}
+
+TColStd_Array1OfInteger Integers(const std::vector<int>& values)
+{
+    TColStd_Array1OfInteger array(1, static_cast<int>(values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        array(static_cast<int>(i) + 1) = values[i];
+    return array;
 }
 
 //! A clockwise ellipse in the parameter plane, as a spline in space.
@@ -372,6 +397,17 @@ TEST(FixShape, WiresAreOrderedConnectedAndNested)
                  {Wire({Segment(cusp, corner), Segment(corner, top), Edge(arc, 0, kPi / 2, cusp, top).Reversed()})});
          },
          1 - kPi / 4, 0.01},
+        {"tangent spline that crosses far from its vertex",
+         [] {
+             // The parabola y = x * x, moved down by 1e-5: it crosses the x axis 3e-3 from the cusp.
+             const TopoDS_Vertex cusp = Vertex({}), corner = Vertex({1, 0, 0}), top = Vertex({1, 1, 0});
+             const TColgp_Array1OfPnt poles = Points({{0, -1e-5, 0}, {0.5, -1e-5, 0}, {1, 1 - 1e-5, 0}});
+             const Handle(Geom_Curve) parabola = new Geom_BSplineCurve(poles, Reals({0, 1}), Integers({3, 3}), 2);
+             return Flat(
+                 {}, gp::DZ(),
+                 {Wire({Segment(cusp, corner), Segment(corner, top), Edge(parabola, 0, 1, cusp, top).Reversed()})});
+         },
+         1.0 / 3, 2e-5},
         {"hole on a bridge",
          [] {
              const TopoDS_Edge outer = Circle(Level(0), 3);
@@ -500,11 +536,29 @@ TopoDS_Shape ConeWithChords(double angle, double shortAngle)
         {Face(new Geom_ConicalSurface(gp::XOY(), -std::atan(0.5), 5), {base}), Flat({}, -gp::DZ(), {base.Reversed()})});
 }
 
+//! A can of radius 5 whose rims lie `offset` outside its side while their vertices lie on it, so that each rim misses
+//! its vertex in the direction in which it misses the side.
+TopoDS_Shape CanWithWideRims(double offset)
+{
+    const auto rim = [&](double z, double angle) {
+        const TopoDS_Vertex vertex = Vertex({5 * std::cos(angle), 5 * std::sin(angle), z});
+        return Edge(new Geom_Circle(Level(z), 5 + offset), angle, angle + 2 * kPi, vertex, vertex);
+    };
+    const TopoDS_Shape bottom = rim(0, 1);
+    const TopoDS_Shape top = rim(10, 4);
+    return Solid({Face(Cylinder(), {top.Reversed(), bottom}), Flat({0, 0, 0}, -gp::DZ(), {bottom.Reversed()}),
+                  Flat({0, 0, 10}, gp::DZ(), {top})});
+}
+
 TEST(FixShape, VerticesCoverTheGapsOfInexactEdges)
 {
     ExpectRepaired({
         {"sides that end beside their corners", [] { return RectangleOfInexactSides(1.2e-5); }, 8, 1e-4},
         {"chords off a cone beside a short one", [] { return ConeWithChords(4e-3, 2e-6); }, 250 * kPi / 3},
+        // Each vertex lies on the side, where the side's p-curves put the rims' ends: it reaches as far as a rim's
+        // gap, not as far as gap and deviation added up.
+        {"rims that miss the side as they miss their vertices", [] { return CanWithWideRims(1e-4); }, 250 * kPi,
+         1.5e-4},
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 namespace orvek::internal {
@@ -31,14 +32,17 @@ private:
     gp_XY myMin, myRange;
 };
 
-//! A loop as a polygon in the scaled plane.
+//! A loop in the scaled plane: as a rough polygon of a side per span, and once another loop comes near it, as a
+//! fine one.
 struct Track
 {
-    AlgoFix_Outline outline;
-    std::size_t loop = 0; //!< the same loop is tracked again a period away
+    const AlgoFix_Loop* loop = nullptr;
+    std::size_t index = 0; //!< of the loop; a loop that reaches past the first period is tracked again a period away
     std::size_t region = 0;
-    bool isShifted = false;
-    bool touchesPole = false;
+    gp_XY shift;
+    AlgoFix_Outline rough;
+    double roughError = 0.0; //!< how far the rough polygon may stray from the loop
+    std::optional<AlgoFix_Outline> fine;
 };
 
 struct Box
@@ -199,25 +203,84 @@ void Move(AlgoFix_Outline& outline, const Map& move)
     outline.max = move(outline.max);
 }
 
+//! Whether the sides of a and b come within `near` of each other anywhere.
+bool ComeNear(const AlgoFix_Outline& a, const AlgoFix_Outline& b, double near)
+{
+    return VisitOverlaps(
+        SidesNear(a, BoxOf(b), near), SidesNear(b, BoxOf(a), near), near, [&](std::size_t i, std::size_t j) {
+            return Meet(a.points[i], a.points[i + 1], b.points[j], b.points[j + 1], near) != Meeting::Apart;
+        });
+}
+
+bool IsTracked(const AlgoFix_Loop& loop)
+{
+    return !loop.Winds() && !loop.coedges.empty();
+}
+
+//! None for fewer than two loops, which cannot cross. The rough polygons are still unscaled.
 std::vector<Track> MakeTracks(const std::vector<AlgoFix_Region>& regions, const AlgoFix_Surface& surface)
 {
+    std::size_t count = 0;
+    for (const AlgoFix_Region& region : regions)
+        count += static_cast<std::size_t>(std::count_if(region.begin(), region.end(), IsTracked));
+    if (count < 2)
+        return {};
+
     std::vector<Track> tracks;
     for (std::size_t region = 0; region < regions.size(); ++region)
         for (const AlgoFix_Loop& loop : regions[region])
-            if (!loop.Winds() && !loop.coedges.empty())
-                tracks.push_back(
-                    {AlgoFix_Outline(loop, surface, kDensity), tracks.size(), region, false, loop.TouchesPole()});
+            if (IsTracked(loop))
+                tracks.push_back({&loop, tracks.size(), region, {}, AlgoFix_Outline(loop, surface, 1)});
     return tracks;
 }
 
 Scale ScaleOf(const std::vector<Track>& tracks)
 {
-    gp_XY min = tracks.front().outline.min, max = tracks.front().outline.max;
+    gp_XY min = tracks.front().rough.min, max = tracks.front().rough.max;
     for (const Track& track : tracks) {
-        min = {std::min(min.X(), track.outline.min.X()), std::min(min.Y(), track.outline.min.Y())};
-        max = {std::max(max.X(), track.outline.max.X()), std::max(max.Y(), track.outline.max.Y())};
+        min = {std::min(min.X(), track.rough.min.X()), std::min(min.Y(), track.rough.min.Y())};
+        max = {std::max(max.X(), track.rough.max.X()), std::max(max.Y(), track.rough.max.Y())};
     }
     return {min, max};
+}
+
+//! How far the middle of a span lies from the middle of its side, at most and in the scaled plane. A loop strays from
+//! its polygon by about as much.
+double RoughError(const AlgoFix_Loop& loop, const AlgoFix_Surface& surface, const Scale& scale)
+{
+    double error = 0.0;
+    for (const AlgoFix_Coedge& coedge : loop.coedges) {
+        if (coedge.spans < 2)
+            continue;
+        const double spans = coedge.spans;
+        gp_XY from = coedge.At(0.0, surface);
+        for (int span = 1; span <= coedge.spans; ++span) {
+            const gp_XY to = coedge.At(span / spans, surface);
+            const gp_XY middle = coedge.At((span - 0.5) / spans, surface);
+            error = std::max(error, scale.Offset(middle - (from + to) / 2).Modulus());
+            from = to;
+        }
+    }
+    return error;
+}
+
+void ScaleRough(Track& track, const AlgoFix_Surface& surface, const Scale& scale)
+{
+    Move(track.rough, [&scale](const gp_XY& point) { return scale.Place(point); });
+    // Twice the estimate, since a span may bulge most away from its middle.
+    track.roughError = 2.0 * RoughError(*track.loop, surface, scale);
+    const gp_XY margin(track.roughError, track.roughError);
+    track.rough.min -= margin;
+    track.rough.max += margin;
+}
+
+const AlgoFix_Outline& Fine(Track& track, const AlgoFix_Surface& surface, const Scale& scale)
+{
+    if (!track.fine) {
+        track.fine = AlgoFix_Outline(*track.loop, surface, kDensity);
+        Move(*track.fine, [&](const gp_XY& point) { return scale.Place(point) + track.shift; });
+    }
+    return *track.fine;
 }
 
 //! How far apart, in the scaled plane and but for whole periods, the coedges of one vertex end. Along a pole that
@@ -258,9 +321,9 @@ void AddShiftedTracks(std::vector<Track>& tracks, const AlgoFix_Surface& surface
                 continue;
             const double start = scale.Level(axis, surface.Min(axis));
             const double width = scale.Share(axis, period);
-            if (tracks[i].outline.max.Coord(axis) > start + width)
+            if (tracks[i].rough.max.Coord(axis) > start + width)
                 shifts[axis - kAxisU].push_back(-width);
-            if (tracks[i].outline.min.Coord(axis) < start)
+            if (tracks[i].rough.min.Coord(axis) < start)
                 shifts[axis - kAxisU].push_back(width);
         }
         for (const double u : shifts[0])
@@ -268,8 +331,8 @@ void AddShiftedTracks(std::vector<Track>& tracks, const AlgoFix_Surface& surface
                 if (u == 0.0 && v == 0.0)
                     continue;
                 Track shifted = tracks[i];
-                shifted.isShifted = true;
-                Move(shifted.outline, [shift = gp_XY(u, v)](const gp_XY& point) { return point + shift; });
+                shifted.shift = gp_XY(u, v);
+                Move(shifted.rough, [&shifted](const gp_XY& point) { return point + shifted.shift; });
                 tracks.push_back(std::move(shifted));
             }
     }
@@ -277,10 +340,12 @@ void AddShiftedTracks(std::vector<Track>& tracks, const AlgoFix_Surface& surface
 
 bool AreCompared(const Track& a, const Track& b)
 {
-    if (a.loop == b.loop || (a.isShifted && b.isShifted) || (a.touchesPole && b.touchesPole))
+    const bool isAShifted = a.shift.X() != 0.0 || a.shift.Y() != 0.0;
+    const bool isBShifted = b.shift.X() != 0.0 || b.shift.Y() != 0.0;
+    if (a.index == b.index || (isAShifted && isBShifted) || (a.loop->TouchesPole() && b.loop->TouchesPole()))
         return false;
     // The loops of a region lie in the periods that make them one region.
-    return a.region != b.region || (!a.isShifted && !b.isShifted);
+    return a.region != b.region || (!isAShifted && !isBShifted);
 }
 
 } // namespace
@@ -288,24 +353,29 @@ bool AreCompared(const Track& a, const Track& b)
 bool AlgoFix_LoopsCross(const std::vector<AlgoFix_Region>& regions, const AlgoFix_Surface& surface)
 {
     std::vector<Track> tracks = MakeTracks(regions, surface);
-    if (tracks.size() < 2)
+    if (tracks.empty())
         return false;
     const Scale scale = ScaleOf(tracks);
     if (scale.IsFlat())
         return false;
 
     for (Track& track : tracks)
-        Move(track.outline, [&scale](const gp_XY& point) { return scale.Place(point); });
+        ScaleRough(track, surface, scale);
     // Loops only touch where they come as near as the coedges of one vertex end apart. A spread wider than the
     // analyzer allows a closed loop is a defect of its own, and widens this no further.
     const double near = std::clamp(VertexSpread(regions, surface, scale), kCoincidentShare, kClosedShare);
     AddShiftedTracks(tracks, surface, scale);
 
+    // Most loops keep well away from each other, which their rough polygons show.
+    const auto cross = [&](Track& a, Track& b) {
+        return ComeNear(a.rough, b.rough, near + a.roughError + b.roughError) &&
+               Crosses(Fine(a, surface, scale), Fine(b, surface, scale), near);
+    };
     std::vector<Box> boxes;
     for (std::size_t i = 0; i < tracks.size(); ++i)
-        boxes.push_back({tracks[i].outline.min, tracks[i].outline.max, i});
+        boxes.push_back({tracks[i].rough.min, tracks[i].rough.max, i});
     return VisitOverlaps(boxes, boxes, near, [&](std::size_t i, std::size_t j) {
-        return i < j && AreCompared(tracks[i], tracks[j]) && Crosses(tracks[i].outline, tracks[j].outline, near);
+        return i < j && AreCompared(tracks[i], tracks[j]) && cross(tracks[i], tracks[j]);
     });
 }
 

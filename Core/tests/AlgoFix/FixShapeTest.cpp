@@ -630,6 +630,8 @@ TEST(FixShape, LoopsThatCrossEachOtherAreReported)
         {"a hole", square(Polygon({{0.5, 0.5, 0}, {1, 1.5, 0}, {1.5, 0.5, 0}})), false},
         {"a hole at a corner", square(Polygon({corners[0], Vertex({0.5, 1, 0}), Vertex({1, 0.5, 0})})), false},
         {"a hole with a corner on a side", square(Polygon({{1, 0, 0}, {0.5, 1, 0}, {1.5, 1, 0}})), false},
+        {"a round loop that overlaps another a little",
+         Flat({}, gp::DZ(), {Circle(Level(0), 5, -kPi / 17), Circle({{5.45, 0, 0}, gp::DZ(), gp::DX()}, 0.5)}), true},
         {"a round hole that touches a round loop",
          Flat({}, gp::DZ(), {Circle(Level(0), 5, 0.185), Circle({{3, 0, 0}, gp::DZ(), gp::DX()}, 2).Reversed()}),
          false},

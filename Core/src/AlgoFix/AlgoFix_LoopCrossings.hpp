@@ -10,7 +10,7 @@ namespace orvek::internal {
 //! the period boundary too.
 //!
 //! Loops that wind are left out, as are two loops that both run along a pole: the parameter plane spreads that one
-//! point into a line, on which they may overlap without meeting.
+//! point into a line, on which two loops that meet only there may overlap.
 bool AlgoFix_LoopsCross(const std::vector<AlgoFix_Region>& regions, const AlgoFix_Surface& surface);
 
 } // namespace orvek::internal

@@ -617,6 +617,11 @@ TEST(FixShape, LoopsThatCrossEachOtherAreReported)
     const auto patch = [&](const TopoDS_Shape& loop) {
         return Face(side, {Hole(side, {1, 5}, {1, 3}).Reversed(), loop});
     };
+    // The circle in which a plane through the pole (0, 0, 5) cuts the sphere.
+    const auto throughPole = [](const gp_Dir& normal) {
+        const gp_Pnt centre(normal.XYZ() * normal.Z() * 5);
+        return Circle({centre, normal, gp_Vec(centre, {0, 0, 5})}, std::sqrt(25 - centre.SquareDistance({})));
+    };
     const struct
     {
         const char* name;
@@ -639,6 +644,8 @@ TEST(FixShape, LoopsThatCrossEachOtherAreReported)
         {"a hole that touches the side of a patch", patch(Hole(side, {1.5, 5}, {0.5, 1})), false},
         {"a patch that overlaps another across the seam", patch(Hole(side, {6, 5}, {0.6, 1}).Reversed()), true},
         {"a patch beside another across the seam", patch(Hole(side, {5.6, 5}, {0.6, 1}).Reversed()), false},
+        {"two caps that touch at the pole of a sphere",
+         Face(Sphere(), {throughPole({1, 0, 3}), throughPole({0, 1, 3})}), false},
         {"a hole across the rim of a band",
          Face(side, {Circle(Level(0), 5), Circle(Level(10), 5).Reversed(), Hole(side, {2, 0}, {1, 1})}), true},
     };

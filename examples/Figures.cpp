@@ -141,18 +141,21 @@ Geometry TotalGeometry(const ModelData_Model& model, const Elements& elements, b
 }
 
 //! Each distinct part once, however often it is placed.
-void PrintMissedFaces(const Elements& elements, bool parallel, std::ostream& out)
+void PrintFaceAudit(const Elements& elements, bool parallel, std::ostream& out)
 {
-    std::vector<std::vector<std::string>> missed(elements.parts.size());
-    ForEachIndex(elements.parts.size(), parallel,
-                 [&](std::size_t i) { missed[i] = Geometry::MissedFaces(elements.parts[i]); });
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < missed.size(); ++i)
-        for (const std::string& face : missed[i]) {
+    std::vector<FaceAudit> audits(elements.parts.size());
+    ForEachIndex(elements.parts.size(), parallel, [&](std::size_t i) { audits[i] = FaceAudit::Of(elements.parts[i]); });
+    FaceAudit total;
+    for (std::size_t i = 0; i < audits.size(); ++i) {
+        total.faces += audits[i].faces;
+        total.doubted += audits[i].doubted;
+        for (const std::string& face : audits[i].missed) {
             out << "missed: part \"" << elements.parts[i].Name() << "\" " << face << '\n';
-            ++count;
+            total.missed.push_back(face);
         }
-    out << "faces missed by the face check: " << count << '\n';
+    }
+    out << "faces doubted by the face check: " << total.doubted << " of " << total.faces << '\n'
+        << "faces missed by the face check: " << total.missed.size() << '\n';
 }
 
 } // namespace
@@ -174,7 +177,7 @@ void PrintFigures(const ModelData_Model& model, bool measure, bool audit, bool p
         << "dimensions: " << pmi.dimensions << '\n'
         << "tolerances: " << pmi.tolerances << '\n';
     if (audit)
-        PrintMissedFaces(elements, parallel, out);
+        PrintFaceAudit(elements, parallel, out);
     if (!measure)
         return;
 

@@ -111,22 +111,25 @@ Geometry Geometry::Of(const ModelData_Part& part, bool measure)
     return geometry;
 }
 
-std::vector<std::string> Geometry::MissedFaces(const ModelData_Part& part)
+FaceAudit FaceAudit::Of(const ModelData_Part& part)
 {
-    std::vector<std::string> missed;
+    FaceAudit audit;
     int bodyIndex = 0;
     for (const ModelData_Body& body : part.BRepRepresentation().Get()) {
         ++bodyIndex;
         TopTools_IndexedMapOfShape faces;
         TopExp::MapShapes(body, TopAbs_FACE, faces);
+        audit.faces += static_cast<std::size_t>(faces.Extent());
         for (int i = 1; i <= faces.Extent(); ++i) {
             const TopoDS_Face& face = TopoDS::Face(faces(i));
-            if (!BRepCheck_Analyzer(face).IsValid() && internal::AlgoFix_LooksValid(face))
-                missed.push_back("face " + std::to_string(i) + " of body " + std::to_string(bodyIndex) + ": " +
-                                 internal::AlgoFix_Fault(face));
+            const bool passes = internal::AlgoFix_LooksValid(face);
+            audit.doubted += passes ? 0 : 1;
+            if (passes && !BRepCheck_Analyzer(face).IsValid())
+                audit.missed.push_back("face " + std::to_string(i) + " of body " + std::to_string(bodyIndex) + ": " +
+                                       internal::AlgoFix_Fault(face));
         }
     }
-    return missed;
+    return audit;
 }
 
 void Geometry::Add(const Geometry& component, const gp_Trsf& placement)

@@ -28,10 +28,20 @@ struct Geometry
     //! Without `measure`, only the first three counts are taken.
     static Geometry Of(const orvek::ModelData_Part& part, bool measure);
 
-    //! The faces of the part that `BRepCheck_Analyzer` rejects although the repair's cheap test passes them, each as
-    //! "face N of body M: what is wrong". Each face is analysed, so this is slow.
-    static std::vector<std::string> MissedFaces(const orvek::ModelData_Part& part);
-
     //! Adds a component where a placement, which neither scales nor mirrors, puts it.
     void Add(const Geometry& component, const gp_Trsf& placement);
+};
+
+//! How the repair's cheap test of faces fares against `BRepCheck_Analyzer` on the faces of a part.
+struct FaceAudit
+{
+    std::size_t faces = 0;
+    std::size_t doubted = 0; //!< by the cheap test, which leaves them to the analyzer
+
+    //! The faces that the analyzer rejects although the cheap test passes them, each as "face N of body M: what is
+    //! wrong".
+    std::vector<std::string> missed;
+
+    //! Analyses every face that the cheap test passes, so this is slow.
+    static FaceAudit Of(const orvek::ModelData_Part& part);
 };

@@ -1,5 +1,6 @@
 #include <AlgoFix/AlgoFix_FixShape.hpp>
 
+#include <AlgoFix/AlgoFix_Crossings.hpp>
 #include <AlgoFix/AlgoFix_EdgeCuts.hpp>
 #include <AlgoFix/AlgoFix_FaceBuilder.hpp>
 #include <AlgoFix/AlgoFix_Folds.hpp>
@@ -17,7 +18,9 @@
 #include <Precision.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
 
 #include <algorithm>
@@ -30,6 +33,38 @@ using namespace AlgoFix_Topology;
 using Outcome = AlgoFix_FacePlan::Outcome;
 
 constexpr const char* kOpenSolid = "The shell of a solid is not closed";
+
+//! Rebuilding a face can spoil a neighbour, whose own rebuilding can spoil the next; the last round only reports.
+constexpr int kRebuildRounds = 3;
+
+//! The faces of a shape that share vertices, for those that are sound.
+class Neighbourhood
+{
+public:
+    Neighbourhood(const TopoDS_Shape& shape, const std::vector<std::pair<TopoDS_Face, std::string>>& faulty)
+    {
+        TopExp::MapShapesAndAncestors(shape, TopAbs_VERTEX, TopAbs_FACE, myFaces);
+        for (const auto& [face, fault] : faulty)
+            myFaulty.Add(face);
+    }
+
+    AlgoFix_Shapes SoundNeighbours(const TopoDS_Face& face) const
+    {
+        TopTools_MapOfShape seen;
+        seen.Add(face);
+        AlgoFix_Shapes neighbours;
+        for (TopExp_Explorer vertex(face, TopAbs_VERTEX); vertex.More(); vertex.Next())
+            if (const TopTools_ListOfShape* faces = myFaces.Seek(vertex.Current()))
+                for (const TopoDS_Shape& neighbour : *faces)
+                    if (!myFaulty.Contains(neighbour) && seen.Add(neighbour))
+                        neighbours.push_back(neighbour);
+        return neighbours;
+    }
+
+private:
+    TopTools_IndexedDataMapOfShapeListOfShape myFaces;
+    TopTools_MapOfShape myFaulty;
+};
 
 //! The repair of one body. Nearly all of its time goes into planning the faces, which changes nothing and runs in
 //! parallel; the plans are then carried out in the order of the faces, so that threads cannot affect the result.
@@ -215,12 +250,43 @@ private:
     }
 
     //! No face or solid leaves invalid without a finding. The cheap tests clear nearly every face; the analyzer
-    //! judges the rest, and a face that it rejects is rebuilt on its own from the edges that the file gave it.
+    //! judges the rest, and a face that it rejects is rebuilt on its own from the edges that the file gave it. A
+    //! rebuilt face can move vertices and edges that its neighbours share, so the faces are checked again after each
+    //! round of rebuilding, and each is rebuilt once at most.
     void CheckResult()
     {
         if (myResult.shape.IsNull())
             return;
 
+        AlgoFix_Rebuilder rebuilder(*myResult.history, myTolerance);
+        std::unordered_set<const TopoDS_TShape*> tried;
+        for (int round = 1; round <= kRebuildRounds; ++round) {
+            bool hasRebuilt = false;
+            const std::vector<std::pair<TopoDS_Face, std::string>> faulty = FaultyFaces();
+            const Neighbourhood neighbourhood(myResult.shape, faulty);
+            for (const auto& [face, fault] : faulty) {
+                if (AlgoFix_CoverCrossingsAtCorners(face))
+                    continue;
+                const bool mayRebuild = round < kRebuildRounds && tried.insert(face.TShape().get()).second;
+                if (mayRebuild && rebuilder.Rebuild(face, OriginalWires(face), neighbourhood.SoundNeighbours(face))) {
+                    hasRebuilt = true;
+                    continue;
+                }
+                if (!myUnsoundFaces.contains(face.TShape().get()))
+                    Report("A face is invalid: " + fault);
+            }
+            if (rebuilder.ChangedNeighbours())
+                myResult.shape = rebuilder.Finish(myResult.shape, SubShapes(myShape), *myResult.history);
+            if (!hasRebuilt)
+                break;
+        }
+        CheckSolids();
+        CheckSheets();
+    }
+
+    //! The faces of the result that fail the cheap tests and the analyzer, with what is wrong with them.
+    std::vector<std::pair<TopoDS_Face, std::string>> FaultyFaces() const
+    {
         TopTools_IndexedMapOfShape faces;
         TopExp::MapShapes(myResult.shape, TopAbs_FACE, faces);
         std::vector<std::string> faults(static_cast<std::size_t>(faces.Extent()));
@@ -228,26 +294,20 @@ private:
             faults[i] = AlgoFix_FaceFault(TopoDS::Face(faces(static_cast<int>(i) + 1)));
         });
 
-        if (std::all_of(faults.begin(), faults.end(), [](const std::string& fault) { return fault.empty(); }))
-            return CheckSolids();
+        std::vector<std::pair<TopoDS_Face, std::string>> faulty;
+        for (std::size_t i = 0; i < faults.size(); ++i)
+            if (!faults[i].empty())
+                faulty.emplace_back(TopoDS::Face(faces(static_cast<int>(i) + 1)), std::move(faults[i]));
+        return faulty;
+    }
 
-        std::unordered_map<const TopoDS_TShape*, std::size_t> inputs;
+    //! The wires that the file gave a face, or none for a face that the repair cut out of another one.
+    AlgoFix_Shapes OriginalWires(const TopoDS_Face& face) const
+    {
         for (std::size_t i = 0; i < myFaces.size(); ++i)
-            inputs.emplace(myFaces[i].TShape().get(), i);
-        AlgoFix_Rebuilder rebuilder(*myResult.history, myTolerance);
-        for (std::size_t i = 0; i < faults.size(); ++i) {
-            if (faults[i].empty())
-                continue;
-            const TopoDS_Face& face = TopoDS::Face(faces(static_cast<int>(i) + 1));
-            const auto input = inputs.find(face.TShape().get());
-            const bool isWhole = input != inputs.end() && Pieces(*myResult.history, face).size() == 1;
-            if (!rebuilder.Rebuild(face, isWhole ? myOriginalWires[input->second] : AlgoFix_Shapes()) &&
-                !myUnsoundFaces.contains(face.TShape().get()))
-                Report("A face is invalid: " + faults[i]);
-        }
-        if (rebuilder.ChangedNeighbours())
-            myResult.shape = rebuilder.Finish(myResult.shape, SubShapes(myShape), *myResult.history);
-        CheckSolids();
+            if (myFaces[i].TShape() == face.TShape())
+                return Pieces(*myResult.history, face).size() == 1 ? myOriginalWires[i] : AlgoFix_Shapes();
+        return {};
     }
 
     void CheckSolids()
@@ -260,6 +320,16 @@ private:
             const std::string fault = AlgoFix_Fault(solid.Current());
             if (!fault.empty() && !(isOpenReported && fault == AlgoFix_kOpenShell))
                 Report("A solid is invalid: " + fault);
+        }
+    }
+
+    void CheckSheets()
+    {
+        for (TopExp_Explorer shell(myResult.shape, TopAbs_SHELL, TopAbs_SOLID); shell.More(); shell.Next()) {
+            if (AlgoFix_IsSoundSheet(shell.Current()))
+                continue;
+            if (const std::string fault = AlgoFix_Fault(shell.Current()); !fault.empty())
+                Report("A sheet is invalid: " + fault);
         }
     }
 

@@ -29,6 +29,10 @@ constexpr double kCoincidentShare = 1e-3;
 //! the face's range apart, however much the tolerance of the vertex would cover.
 constexpr double kClosedShare = 0.01;
 
+//! Where two edges of a loop cross no farther from the vertex that they share than this share of the shorter one, the
+//! sliver between them is taken for an overshoot of the corner, which the vertex's tolerance covers.
+constexpr double kCrossingShare = 0.01;
+
 // From the period.
 
 //! A polygon that follows a circle, or the seeds along a surface that winds, take a side or a level for this angle.

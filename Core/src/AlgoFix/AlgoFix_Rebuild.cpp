@@ -35,6 +35,11 @@ using namespace AlgoFix_Topology;
 constexpr double kToleranceGrowth = 10.0;
 constexpr double kToleranceFloor = 1e-3;
 
+double LargestTolerance(double precision)
+{
+    return std::min(AlgoFix_Limits::kLargestTolerance, std::max(kToleranceFloor, kToleranceGrowth * precision));
+}
+
 BRep_TEdge& Data(const TopoDS_Shape& edge)
 {
     return static_cast<BRep_TEdge&>(*edge.TShape());
@@ -165,8 +170,7 @@ TopoDS_Face Heal(const TopoDS_Face& bare, double tolerance, const Handle(ShapeBu
     ShapeFix_Face fixer(bare);
     fixer.SetContext(changes);
     fixer.SetPrecision(tolerance);
-    fixer.SetMaxTolerance(
-        std::min(AlgoFix_Limits::kLargestTolerance, std::max(kToleranceFloor, kToleranceGrowth * tolerance)));
+    fixer.SetMaxTolerance(LargestTolerance(tolerance));
     fixer.FixWireTool()->ModifyTopologyMode() = true;
     // Only one face will do, and one that keeps all of its bounds: what would split the face or drop a part of it
     // stays off, which also spares much of the time.
@@ -222,14 +226,32 @@ std::vector<AlgoFix_Shapes> AlgoFix_Rebuilder::SourceLoops(const TopoDS_Face& fa
     return loops;
 }
 
-bool AlgoFix_Rebuilder::Rebuild(const TopoDS_Face& face, const AlgoFix_Shapes& originals)
+bool AlgoFix_Rebuilder::Rebuild(const TopoDS_Face& face, const AlgoFix_Shapes& originals,
+                                const AlgoFix_Shapes& neighbours)
 {
-    const std::vector<AlgoFix_Shapes> loops = SourceLoops(face, originals);
+    // The file's edges can take back what the repair mended between this face and its neighbours; then the edges
+    // that the face has now are tried.
+    std::vector<std::vector<AlgoFix_Shapes>> sources = {SourceLoops(face, originals)};
+    if (!originals.empty())
+        sources.push_back(SourceLoops(face, {}));
     // Projecting p-curves anew is most of the work, so the first attempt keeps those that agree with their edges.
-    return Rebuild(face, loops, true) || Rebuild(face, loops, false);
+    for (const std::vector<AlgoFix_Shapes>& loops : sources)
+        if (Rebuild(face, loops, true, neighbours) || Rebuild(face, loops, false, neighbours))
+            return true;
+    return false;
 }
 
-bool AlgoFix_Rebuilder::Rebuild(const TopoDS_Face& face, const std::vector<AlgoFix_Shapes>& loops, bool keepsFitting)
+bool AlgoFix_Rebuilder::KeepsSound(const Handle(ShapeBuild_ReShape) & changes, const AlgoFix_Shapes& neighbours) const
+{
+    return std::all_of(neighbours.begin(), neighbours.end(), [&](const TopoDS_Shape& neighbour) {
+        const TopoDS_Shape changed = changes->Apply(myChanges->Apply(neighbour));
+        return !changed.IsNull() && changed.ShapeType() == TopAbs_FACE &&
+               AlgoFix_FaceFault(TopoDS::Face(changed)).empty();
+    });
+}
+
+bool AlgoFix_Rebuilder::Rebuild(const TopoDS_Face& face, const std::vector<AlgoFix_Shapes>& loops, bool keepsFitting,
+                                const AlgoFix_Shapes& neighbours)
 {
     const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
     TopLoc_Location location;
@@ -262,7 +284,7 @@ bool AlgoFix_Rebuilder::Rebuild(const TopoDS_Face& face, const std::vector<AlgoF
     } catch (const Standard_Failure&) {
         healed.Nullify();
     }
-    if (healed.IsNull()) {
+    if (healed.IsNull() || !KeepsSound(changes, neighbours)) {
         for (const EdgeState& state : states)
             state.Restore();
         return false;
@@ -284,8 +306,9 @@ bool AlgoFix_Rebuilder::Rebuild(const TopoDS_Face& face, const std::vector<AlgoF
 }
 
 TopoDS_Shape AlgoFix_Rebuilder::Finish(const TopoDS_Shape& shape, const AlgoFix_Shapes& inputs,
-                                       BRepTools_ReShape& history) const
+                                       BRepTools_ReShape& history)
 {
+    myHasChanges = false;
     const TopoDS_Shape result = myChanges->Apply(shape);
     for (const TopoDS_Shape& input : inputs) {
         AlgoFix_Shapes pieces = Pieces(history, input.Oriented(TopAbs_FORWARD));

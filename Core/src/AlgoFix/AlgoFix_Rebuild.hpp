@@ -23,18 +23,24 @@ public:
     //! Whether the face is valid now.
     //! \param originals the wires of the face as the file gave them; empty for a face that the repair cut out of
     //! another one, which is rebuilt from its present edges.
-    bool Rebuild(const TopoDS_Face& face, const AlgoFix_Shapes& originals);
+    //! \param neighbours valid faces that share vertices with the face; a rebuilding that would spoil one of them, by
+    //! what it does to their vertices and edges, is not kept.
+    bool Rebuild(const TopoDS_Face& face, const AlgoFix_Shapes& originals, const AlgoFix_Shapes& neighbours = {});
 
-    //! Whether any rebuilt face merged vertices or replaced edges that other faces share.
+    //! Whether any face rebuilt since the last `Finish` merged vertices or replaced edges that other faces share.
     bool ChangedNeighbours() const { return myHasChanges; }
 
     //! Carries the changes that rebuilt faces made to shared vertices and edges over to the whole shape, and records
     //! them in the history for the given sub-shapes of the input.
-    TopoDS_Shape Finish(const TopoDS_Shape& shape, const AlgoFix_Shapes& inputs, BRepTools_ReShape& history) const;
+    TopoDS_Shape Finish(const TopoDS_Shape& shape, const AlgoFix_Shapes& inputs, BRepTools_ReShape& history);
 
 private:
     //! One attempt, which keeps the p-curves that agree with their edges, or not.
-    bool Rebuild(const TopoDS_Face& face, const std::vector<AlgoFix_Shapes>& loops, bool keepsFitting);
+    bool Rebuild(const TopoDS_Face& face, const std::vector<AlgoFix_Shapes>& loops, bool keepsFitting,
+                 const AlgoFix_Shapes& neighbours);
+
+    //! Whether the neighbours stay valid once the changes, and those kept before, reach them.
+    bool KeepsSound(const Handle(ShapeBuild_ReShape) & changes, const AlgoFix_Shapes& neighbours) const;
 
     //! The edges of each loop that the face is rebuilt from.
     std::vector<AlgoFix_Shapes> SourceLoops(const TopoDS_Face& face, const AlgoFix_Shapes& originals) const;

@@ -6,7 +6,9 @@
 #include <BRepCheck_ListOfStatus.hxx>
 #include <BRepCheck_Result.hxx>
 #include <BRep_CurveRepresentation.hxx>
+#include <BRep_PointRepresentation.hxx>
 #include <BRep_TEdge.hxx>
+#include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box2d.hxx>
 #include <ElSLib.hxx>
@@ -18,6 +20,8 @@
 #include <Precision.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -25,6 +29,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -33,11 +39,19 @@
 namespace orvek::internal {
 namespace {
 
-//! A p-curve is followed by this many chords; a straight one by a single chord.
-constexpr int kChords = 8;
+//! A p-curve is followed by at least this many chords; a straight one by a single chord.
+constexpr int kLeastChords = 8;
 
-//! How much further than at its middle a curve may stray from a chord.
+//! A chord is halved until the p-curve turns through no more than this angle from it at either end, so that no turn
+//! of the curve hides between two samples. A curve that needs more chords than `kMostChords` is doubted.
+constexpr double kMostTurn = 0.4;
+constexpr int kMostChords = 256;
+
+//! How much further than at its middle, or than the turn at its ends lets it, a curve may stray from a chord.
 constexpr double kBulge = 1.5;
+
+//! How much wider than at its ends the angle between a curve and its chord may be seen from one end.
+constexpr double kSpread = 1.5;
 
 //! One use of an edge by a loop, as the loop runs.
 struct Use
@@ -45,9 +59,13 @@ struct Use
     const TopoDS_TShape* edge = nullptr;
     const TopoDS_TShape* start = nullptr;
     const TopoDS_TShape* end = nullptr;
+    gp_Pnt endPoint;
     double endTolerance = 0.0;
-    std::vector<gp_Pnt2d> points; //!< along the p-curve, from the start to the end
-    std::vector<double> slacks;   //!< how far the p-curve may stray from each chord
+    std::vector<gp_Pnt2d> points;   //!< along the p-curve, from the start to the end
+    std::vector<double> slacks;     //!< how far the p-curve may stray from each chord
+    std::vector<double> parameters; //!< of the points, while they are sampled
+    std::vector<gp_Pnt2d> middles;  //!< of the chords' spans on the p-curve, while they are sampled
+    std::vector<double> turns;      //!< the widest angle between the p-curve and each chord at its ends
 };
 
 //! Where a use of an edge ends and the next one begins, in the parameters of the face.
@@ -63,7 +81,8 @@ struct Chord
     gp_Pnt2d a;
     gp_Pnt2d b;
     double slack = 0.0;
-    int use = 0; //!< over all loops of the face
+    double turn = 0.0; //!< the widest angle between the curve and the chord at its ends
+    int use = 0;       //!< over all loops of the face
     int index = 0;
     bool isLast = false;
 };
@@ -131,8 +150,6 @@ struct Trace
     double first = 0.0;
     double last = 0.0;
 
-    int Chords() const { return isStraight ? 1 : kChords; }
-
     gp_Pnt InSpace(double parameter) const
     {
         if (!curve)
@@ -141,10 +158,15 @@ struct Trace
         return location.IsIdentity() ? point : point.Transformed(location.Transformation());
     }
 
-    gp_Pnt2d OnFace(double parameter) const
+    gp_Pnt2d OnFace(double parameter, gp_Vec2d* tangent = nullptr) const
     {
-        if (pcurve)
-            return pcurve->Value(parameter);
+        if (pcurve) {
+            gp_Pnt2d point;
+            if (!tangent)
+                return pcurve->Value(parameter);
+            pcurve->D1(parameter, point, *tangent);
+            return point;
+        }
         double u = 0.0;
         double v = 0.0;
         ElSLib::Parameters(*plane, InSpace(parameter), u, v);
@@ -275,7 +297,10 @@ private:
             return {};
 
         const bool isForward = edge.Orientation() != TopAbs_REVERSED;
-        Use use = Sample(*trace, edge, start, end);
+        std::optional<Use> sampled = Sample(*trace, edge, start, end);
+        if (!sampled)
+            return {};
+        Use& use = *sampled;
         // A p-curve that stays at one point while its edge moves on stands for a side that the repair took for a
         // collapsed one; on a surface that is nearly collapsed there, it may still pass the tests below.
         if (use.points.front().Distance(use.points.back()) <= Precision::PConfusion() &&
@@ -289,8 +314,9 @@ private:
         if (!isForward) {
             std::reverse(use.points.begin(), use.points.end());
             std::reverse(use.slacks.begin(), use.slacks.end());
+            std::reverse(use.turns.begin(), use.turns.end());
         }
-        return use;
+        return sampled;
     }
 
     //! The curves of an edge, or nothing where one that the analyzer needs is missing.
@@ -327,21 +353,78 @@ private:
         return trace;
     }
 
-    //! The points of the p-curve at the ends of its chords, as the edge runs.
-    static Use Sample(const Trace& trace, const TopoDS_Edge& edge, const TopoDS_Vertex& start, const TopoDS_Vertex& end)
+    //! The points of the p-curve at the ends of its chords, in the direction of the edge's curve; nothing where the
+    //! curve turns too often to be followed.
+    static std::optional<Use> Sample(const Trace& trace, const TopoDS_Edge& edge, const TopoDS_Vertex& start,
+                                     const TopoDS_Vertex& end)
     {
         Use use;
         use.edge = edge.TShape().get();
         use.start = start.TShape().get();
         use.end = end.TShape().get();
+        use.endPoint = BRep_Tool::Pnt(end);
         use.endTolerance = BRep_Tool::Tolerance(end);
-        const int chords = trace.Chords();
-        const double step = (trace.last - trace.first) / chords;
-        use.points.reserve(static_cast<std::size_t>(chords) + 1);
-        use.slacks.reserve(static_cast<std::size_t>(chords));
-        for (int i = 0; i <= chords; ++i)
-            use.points.push_back(trace.OnFace(i == chords ? trace.last : trace.first + i * step));
+        if (trace.isStraight) {
+            use.points = {trace.OnFace(trace.first), trace.OnFace(trace.last)};
+            use.parameters = {trace.first, trace.last};
+            use.turns = {0.0};
+            return use;
+        }
+
+        const double step = (trace.last - trace.first) / kLeastChords;
+        Station previous = At(trace, trace.first);
+        use.points.push_back(previous.point);
+        use.parameters.push_back(previous.parameter);
+        for (int i = 1; i <= kLeastChords; ++i) {
+            const Station next = At(trace, i == kLeastChords ? trace.last : trace.first + i * step);
+            if (!Refine(trace, previous, next, use))
+                return {};
+            previous = next;
+        }
         return use;
+    }
+
+    //! A point of a p-curve with its parameter and its derivative.
+    struct Station
+    {
+        double parameter = 0.0;
+        gp_Pnt2d point;
+        gp_Vec2d tangent;
+    };
+
+    static Station At(const Trace& trace, double parameter)
+    {
+        Station station{parameter, {}, {}};
+        station.point = trace.OnFace(parameter, &station.tangent);
+        return station;
+    }
+
+    //! How far the curve turns from the chord at one end of it; a tangent that vanishes turns it anywhere.
+    static double Turn(const gp_Vec2d& tangent, const gp_Vec2d& chord)
+    {
+        const double lengths = tangent.Magnitude() * chord.Magnitude();
+        if (lengths <= gp::Resolution())
+            return chord.Magnitude() <= gp::Resolution() ? 0.0 : std::numbers::pi;
+        return std::atan2(std::abs(tangent.Crossed(chord)), tangent.Dot(chord));
+    }
+
+    //! Adds the chords from `from` to `to`, halving them until the curve turns little from each one at its ends and
+    //! its middle.
+    static bool Refine(const Trace& trace, const Station& from, const Station& to, Use& use)
+    {
+        const gp_Vec2d chord(from.point, to.point);
+        const Station middle = At(trace, (from.parameter + to.parameter) / 2);
+        const double turn = std::max({Turn(from.tangent, chord), Turn(middle.tangent, chord), Turn(to.tangent, chord)});
+        if (turn > kMostTurn) {
+            if (use.points.size() >= kMostChords)
+                return false;
+            return Refine(trace, from, middle, use) && Refine(trace, middle, to, use);
+        }
+        use.points.push_back(to.point);
+        use.parameters.push_back(to.parameter);
+        use.middles.push_back(middle.point);
+        use.turns.push_back(turn);
+        return true;
     }
 
     //! Whether both ends lie at their vertices, in space and on the face.
@@ -351,26 +434,56 @@ private:
                                                     std::tuple(atLast, trace.last, use.points.back())}) {
             const gp_Pnt point = BRep_Tool::Pnt(vertex);
             const double tolerance = BRep_Tool::Tolerance(vertex);
-            if (point.Distance(trace.InSpace(parameter)) > tolerance || point.Distance(OnSurface(uv)) > tolerance)
+            if (point.Distance(trace.InSpace(parameter)) > tolerance || point.Distance(OnSurface(uv)) > tolerance ||
+                !KeepsToItsPoints(vertex))
                 return false;
         }
         return true;
     }
 
-    //! Whether the p-curve keeps to the edge at its middle, and how far it may stray from each of its chords.
+    //! Whether the vertex lies where it says that it lies on curves and surfaces, at its own parameters on them.
+    static bool KeepsToItsPoints(const TopoDS_Vertex& vertex)
+    {
+        const auto& data = static_cast<const BRep_TVertex&>(*vertex.TShape());
+        for (const Handle(BRep_PointRepresentation) & point : data.Points()) {
+            gp_Pnt place;
+            if (point->IsPointOnCurve())
+                place = point->Curve()->Value(point->Parameter());
+            else if (point->IsPointOnCurveOnSurface()) {
+                const gp_Pnt2d uv = point->PCurve()->Value(point->Parameter());
+                place = point->Surface()->Value(uv.X(), uv.Y());
+            } else if (point->IsPointOnSurface())
+                place = point->Surface()->Value(point->Parameter(), point->Parameter2());
+            else
+                continue;
+            if (place.Transformed(point->Location().Transformation()).Distance(data.Pnt()) > data.Tolerance())
+                return false;
+        }
+        return true;
+    }
+
+    //! Whether the p-curve keeps to the edge at its middle, and how far it may stray from each of its chords: as far as
+    //! it is found from the chord's middle, or as far as its turn at the chord's ends would take it.
     bool StaysOnTheFace(const Trace& trace, Use& use, double edgeTolerance) const
     {
-        const int chords = trace.Chords();
-        const double step = (trace.last - trace.first) / chords;
-        for (int i = 0; i < chords; ++i) {
-            const double parameter = trace.first + (i + 0.5) * step;
-            const gp_Pnt2d middle = trace.OnFace(parameter);
-            if (i == chords / 2 && OnSurface(middle).Distance(trace.InSpace(parameter)) > edgeTolerance)
+        const std::size_t chords = use.points.size() - 1;
+        for (std::size_t k = 0; k < chords; ++k) {
+            const double parameter = (use.parameters[k] + use.parameters[k + 1]) / 2;
+            const gp_Pnt2d middle = trace.isStraight ? trace.OnFace(parameter) : use.middles[k];
+            if (k == chords / 2 && OnSurface(middle).Distance(trace.InSpace(parameter)) > edgeTolerance)
                 return false;
-            const auto k = static_cast<std::size_t>(i);
-            const gp_Pnt2d chordMiddle((use.points[k].XY() + use.points[k + 1].XY()) / 2);
-            use.slacks.push_back(trace.isStraight ? 0.0 : kBulge * middle.Distance(chordMiddle));
+            if (trace.isStraight) {
+                use.slacks.push_back(0.0);
+                continue;
+            }
+            const gp_Pnt2d& a = use.points[k];
+            const gp_Pnt2d& b = use.points[k + 1];
+            const gp_Pnt2d chordMiddle((a.XY() + b.XY()) / 2);
+            const double turned = a.Distance(b) / 4 * std::tan(use.turns[k]);
+            use.slacks.push_back(kBulge * std::max(middle.Distance(chordMiddle), turned));
         }
+        use.parameters.clear();
+        use.middles.clear();
         return true;
     }
 
@@ -415,23 +528,27 @@ private:
         return true;
     }
 
-    //! Whether chords of two uses come closer than the p-curves that they follow may be apart; for uses that follow
-    //! each other, whether they cross away from the vertex that they share.
+    //! Whether chords come closer than the p-curves that they follow may be apart: chords of two uses that do not
+    //! follow each other, and chords of one use that do not follow each other; where two chords meet at a vertex,
+    //! whether their curves cross beyond its tolerance.
     bool Cross() const
     {
         std::vector<Chord> chords;
         std::vector<std::pair<int, int>> neighbours; // the previous and the next use in the loop
+        std::vector<const Use*> uses;
         double extent = 0.0;
         for (const auto& loop : myLoops) {
             const int base = static_cast<int>(neighbours.size());
             const int count = static_cast<int>(loop.size());
             for (int i = 0; i < count; ++i) {
                 const Use& use = loop[static_cast<std::size_t>(i)];
+                uses.push_back(&use);
                 neighbours.emplace_back(base + (i + count - 1) % count, base + (i + 1) % count);
                 const int last = static_cast<int>(use.slacks.size()) - 1;
                 for (int j = 0; j <= last; ++j) {
                     const auto k = static_cast<std::size_t>(j);
-                    chords.push_back({use.points[k], use.points[k + 1], use.slacks[k], base + i, j, j == last});
+                    chords.push_back(
+                        {use.points[k], use.points[k + 1], use.slacks[k], use.turns[k], base + i, j, j == last});
                     extent = std::max(extent, use.points[k].XY().Modulus());
                 }
             }
@@ -445,30 +562,68 @@ private:
         for (const Chord& chord : chords) {
             std::erase_if(open, [&](const Chord* other) { return right(*other) < left(chord) - noise; });
             for (const Chord* other : open)
-                if (Clash(chord, *other, neighbours, noise))
+                if (Clash(chord, *other, neighbours, uses, noise))
                     return true;
             open.push_back(&chord);
         }
         return false;
     }
 
-    static bool Clash(const Chord& p, const Chord& q, const std::vector<std::pair<int, int>>& neighbours, double noise)
+    bool Clash(const Chord& p, const Chord& q, const std::vector<std::pair<int, int>>& neighbours,
+               const std::vector<const Use*>& uses, double noise) const
     {
-        if (p.use == q.use)
-            return false;
-        const auto& [before, after] = neighbours[static_cast<std::size_t>(p.use)];
-        const bool qFollows = q.use == after;
-        const bool qPrecedes = q.use == before;
         const double reach = p.slack + q.slack + noise;
         if (std::max(p.a.Y(), p.b.Y()) + reach < std::min(q.a.Y(), q.b.Y()) ||
             std::max(q.a.Y(), q.b.Y()) + reach < std::min(p.a.Y(), p.b.Y()))
             return false;
+        if (p.use == q.use)
+            return ClashWithin(p, q, *uses[static_cast<std::size_t>(p.use)], reach);
+
+        const auto& [before, after] = neighbours[static_cast<std::size_t>(p.use)];
+        const bool qFollows = q.use == after;
+        const bool qPrecedes = q.use == before;
         if (!qFollows && !qPrecedes)
             return Distance(p, q) <= reach;
-        // At the shared vertex the chords meet by design.
-        if ((qFollows && p.isLast && q.index == 0) || (qPrecedes && p.index == 0 && q.isLast))
+        if (qFollows && p.isLast && q.index == 0)
+            return ClashAtJoint(p, q, *uses[static_cast<std::size_t>(p.use)]);
+        if (qPrecedes && p.index == 0 && q.isLast)
+            return ClashAtJoint(q, p, *uses[static_cast<std::size_t>(q.use)]);
+        return CrossProperly(p, q) || (std::max(p.slack, q.slack) > 0 && Distance(p, q) <= reach);
+    }
+
+    //! Chords of one use: those that follow each other share a point by design; the last and the first of a closed
+    //! edge meet at its vertex.
+    bool ClashWithin(const Chord& p, const Chord& q, const Use& use, double reach) const
+    {
+        const Chord& first = p.index < q.index ? p : q;
+        const Chord& second = p.index < q.index ? q : p;
+        if (second.index - first.index == 1)
             return false;
-        return CrossProperly(p, q);
+        if (use.start == use.end && first.index == 0 && second.isLast)
+            return ClashAtJoint(second, first, use);
+        return Distance(p, q) <= reach;
+    }
+
+    //! Two chords, the one ending and the other starting at the end vertex of `ending`. Chords that cross must do so
+    //! within the vertex's tolerance; curves, which stray from their chords, must leave the vertex apart.
+    bool ClashAtJoint(const Chord& p, const Chord& q, const Use& ending) const
+    {
+        const bool isCurved = p.slack > 0 || q.slack > 0;
+        if (CrossProperly(p, q)) {
+            const gp_Vec2d along(p.a, p.b);
+            const gp_Vec2d across(q.a, q.b);
+            const double share = gp_Vec2d(p.a, q.a).Crossed(across) / along.Crossed(across);
+            const gp_Pnt2d crossing(p.a.XY() + share * along.XY());
+            if (OnSurface(crossing).Distance(ending.endPoint) > ending.endTolerance)
+                return true;
+        }
+        if (!isCurved)
+            return false;
+        const gp_Vec2d back(p.b, p.a);
+        const gp_Vec2d on(q.a, q.b);
+        if (back.Magnitude() <= gp::Resolution() || on.Magnitude() <= gp::Resolution())
+            return true;
+        return std::abs(back.Angle(on)) <= kSpread * (p.turn + q.turn);
     }
 
     TopoDS_Face myFace;
@@ -567,8 +722,15 @@ std::string Analyze(const TopoDS_Shape& shape)
     for (TopExp_Explorer shell(shape, TopAbs_SHELL); shell.More(); shell.Next())
         if (const Handle(BRepCheck_Result) result = Find(analyzer, shell.Current()))
             CollectAll(*result, ofShells);
-    if (std::find(ofShells.begin(), ofShells.end(), BRepCheck_NotClosed) != ofShells.end())
+    const auto hasOfShells = [&](BRepCheck_Status status) {
+        return std::find(ofShells.begin(), ofShells.end(), status) != ofShells.end();
+    };
+    if (hasOfShells(BRepCheck_NotClosed))
         return AlgoFix_kOpenShell;
+    if (hasOfShells(BRepCheck_NotConnected))
+        return "the faces of a shell are not connected";
+    if (hasOfShells(BRepCheck_BadOrientationOfSubshape) || hasOfShells(BRepCheck_BadOrientation))
+        return "the faces of a shell are not oriented alike";
     for (const TopAbs_ShapeEnum type :
          {TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE, TopAbs_WIRE, TopAbs_EDGE, TopAbs_VERTEX}) {
         for (TopExp_Explorer part(shape, type); part.More(); part.Next()) {
@@ -595,17 +757,57 @@ std::string AlgoFix_FaceFault(const TopoDS_Face& face)
     return AlgoFix_LooksValid(face) ? std::string() : AlgoFix_Fault(face);
 }
 
-bool AlgoFix_IsClosedShell(const TopoDS_Shape& shell)
+namespace {
+
+//! How often each edge of the shell is used forward and reversed, seams and edges at poles aside; nothing where an
+//! edge is used neither way.
+std::optional<std::unordered_map<const TopoDS_TShape*, std::array<int, 2>>> EdgeUses(const TopoDS_Shape& shell)
 {
     std::unordered_map<const TopoDS_TShape*, std::array<int, 2>> uses;
     for (TopExp_Explorer edge(shell, TopAbs_EDGE); edge.More(); edge.Next()) {
         const TopAbs_Orientation orientation = edge.Current().Orientation();
         if (orientation != TopAbs_FORWARD && orientation != TopAbs_REVERSED)
-            return false;
+            return {};
         if (!BRep_Tool::Degenerated(TopoDS::Edge(edge.Current())))
             ++uses[edge.Current().TShape().get()][orientation == TopAbs_FORWARD ? 0 : 1];
     }
-    return std::all_of(uses.begin(), uses.end(), [](const auto& use) { return use.second == std::array{1, 1}; });
+    return uses;
+}
+
+//! Whether each face of the shell can be reached from the first over the edges that faces share.
+bool IsConnected(const TopoDS_Shape& shell)
+{
+    TopTools_IndexedDataMapOfShapeListOfShape faces;
+    TopExp::MapShapesAndAncestors(shell, TopAbs_EDGE, TopAbs_FACE, faces);
+    TopTools_IndexedMapOfShape reached;
+    if (const TopExp_Explorer first(shell, TopAbs_FACE); first.More())
+        reached.Add(first.Current());
+    for (int i = 1; i <= reached.Extent(); ++i)
+        for (TopExp_Explorer edge(reached(i), TopAbs_EDGE); edge.More(); edge.Next())
+            for (const TopoDS_Shape& face : faces.FindFromKey(edge.Current()))
+                reached.Add(face);
+    TopTools_IndexedMapOfShape all;
+    TopExp::MapShapes(shell, TopAbs_FACE, all);
+    return reached.Extent() == all.Extent();
+}
+
+} // namespace
+
+bool AlgoFix_IsClosedShell(const TopoDS_Shape& shell)
+{
+    const auto uses = EdgeUses(shell);
+    return uses && std::all_of(uses->begin(), uses->end(), [](const auto& use) {
+               return use.second == std::array{1, 1};
+           });
+}
+
+bool AlgoFix_IsSoundSheet(const TopoDS_Shape& shell)
+{
+    const auto uses = EdgeUses(shell);
+    return uses &&
+           std::all_of(uses->begin(), uses->end(),
+                       [](const auto& use) { return use.second[0] <= 1 && use.second[1] <= 1; }) &&
+           IsConnected(shell);
 }
 
 } // namespace orvek::internal

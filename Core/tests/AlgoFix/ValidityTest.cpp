@@ -8,9 +8,17 @@
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRep_PointOnCurve.hxx>
+#include <BRep_TVertex.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom2dAPI_Interpolate.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
+#include <GeomAPI_Interpolate.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
+#include <TColgp_HArray1OfPnt2d.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -19,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace orvek;
 using namespace orvek::internal;
@@ -56,6 +65,85 @@ double Area(const TopoDS_Shape& shape)
 TopoDS_Shape Square(double size = 10)
 {
     return Polygon({{0, 0, 0}, {size, 0, 0}, {size, size, 0}, {0, size, 0}});
+}
+
+TopoDS_Vertex Widened(const TopoDS_Vertex& vertex, double tolerance)
+{
+    BRep_Builder().UpdateVertex(vertex, tolerance);
+    return vertex;
+}
+
+//! Two sides of a square that overshoot their corner at (10, 0) and cross there. Their vertex lies off the corner,
+//! within the tolerance of both ends but not of the crossing.
+TopoDS_Shape OvershotCorner(double tolerance)
+{
+    const TopoDS_Vertex corners[] = {Vertex({0, 0, 0}), Widened(Vertex({10.03, -0.03, 0}), tolerance),
+                                     Vertex({10, 10, 0}), Vertex({0, 10, 0})};
+    const TopoDS_Edge bottom = Edge(new Geom_Line({0, 0, 0}, gp::DX()), 0.0, 10.03, corners[0], corners[1]);
+    const TopoDS_Edge right = Edge(new Geom_Line({10, -0.03, 0}, gp::DY()), 0.0, 10.03, corners[1], corners[2]);
+    return Flat({}, gp::DZ(),
+                {Wire({bottom, right, Segment(corners[2], corners[3]), Segment(corners[3], corners[0])})});
+}
+
+//! A closed edge on a plane whose curve, and so its p-curve, loops round once more inside itself, crossing itself
+//! at the origin; the loop still runs anticlockwise.
+TopoDS_Shape LoopInALoop()
+{
+    constexpr int kPoints = 24;
+    const Handle(TColgp_HArray1OfPnt) points = new TColgp_HArray1OfPnt(1, kPoints);
+    const Handle(TColgp_HArray1OfPnt2d) uvs = new TColgp_HArray1OfPnt2d(1, kPoints);
+    for (int i = 1; i <= kPoints; ++i) {
+        const double angle = 2 * kPi * (i - 1) / kPoints;
+        const double radius = 3 * (1 + 2 * std::cos(angle));
+        points->SetValue(i, {radius * std::cos(angle), radius * std::sin(angle), 0});
+        uvs->SetValue(i, {radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    GeomAPI_Interpolate curve(points, true, 1e-9);
+    curve.Perform();
+    Geom2dAPI_Interpolate pcurve(uvs, true, 1e-9);
+    pcurve.Perform();
+    const TopoDS_Edge edge = Ring(curve.Curve());
+    const TopoDS_Shape face = Flat({}, gp::DZ(), {edge});
+    BRep_Builder().UpdateEdge(edge, pcurve.Curve(), TopoDS::Face(face), kTolerance);
+    return face;
+}
+
+//! A square whose first vertex also says where it lies on the curve of the first edge, at a parameter that puts it
+//! elsewhere; the edge itself ends at the vertex.
+TopoDS_Shape VertexWithAFalsePoint()
+{
+    const TopoDS_Shape face = Flat({}, gp::DZ(), {Square()});
+    const TopoDS_Edge edge = TopoDS::Edge(TopExp_Explorer(face, TopAbs_EDGE).Current());
+    double first = 0.0;
+    double last = 0.0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+    auto& vertex = static_cast<BRep_TVertex&>(*TopExp::FirstVertex(edge).TShape());
+    vertex.ChangePoints().Append(new BRep_PointOnCurve(first + 1.0, curve, {}));
+    return face;
+}
+
+//! The side of a cylinder bounded by two circles and two lines, with p-curves of its own: the circles come back a turn
+//! away from where the loop started, so that it closes in space but not in the parameters.
+TopoDS_Shape UnclosedOnTheFace()
+{
+    const Handle(Geom_Surface) cylinder = new Geom_CylindricalSurface(gp::XOY(), 5);
+    const TopoDS_Vertex low = Vertex({5, 0, 0});
+    const TopoDS_Vertex high = Vertex({5, 0, 4});
+    const TopoDS_Edge bottom = Edge(new Geom_Circle(gp::XOY(), 5), 0.0, kPi, low, Vertex({-5, 0, 0}));
+    const TopoDS_Vertex across = TopExp::LastVertex(bottom);
+    const TopoDS_Vertex acrossHigh = Vertex({-5, 0, 4});
+    const TopoDS_Edge far = Edge(new Geom_Line({-5, 0, 0}, gp::DZ()), 0.0, 4.0, across, acrossHigh);
+    const TopoDS_Edge top = Edge(new Geom_Circle({{0, 0, 4}, gp::DZ(), gp::DX()}, 5), 0.0, kPi, high, acrossHigh);
+    const TopoDS_Edge near = Edge(new Geom_Line({5, 0, 0}, gp::DZ()), 0.0, 4.0, low, high);
+    const TopoDS_Shape face = Face(cylinder, {Wire({bottom, far, top.Reversed(), near.Reversed()})});
+    const auto attach = [&](const TopoDS_Edge& edge, const gp_Pnt2d& start, const gp_Dir2d& direction) {
+        BRep_Builder().UpdateEdge(edge, new Geom2d_Line(start, direction), TopoDS::Face(face), kTolerance);
+    };
+    attach(bottom, {0, 0}, gp::DX2d());
+    attach(far, {kPi, 0}, gp::DY2d());
+    attach(top, {0, 4}, gp::DX2d());
+    attach(near, {2 * kPi, 0}, gp::DY2d());
+    return face;
 }
 
 //! A plate with a round hole, and the side of a cylinder, as the repair makes them.
@@ -110,6 +198,10 @@ TEST(Validity, EveryFaultOfABoundaryIsDoubtedAndNamed)
         {"vertex off its edge",
          Flat({}, gp::DZ(), {Wire({Segment(corners[0], corners[1]), Segment(corners[1], corners[2]), overlong})}),
          "a vertex lies off its edge beyond its tolerance"},
+        {"sides cross beside their corner", OvershotCorner(0.035), "the boundary of a face crosses itself"},
+        {"edge crosses itself", LoopInALoop(), "the boundary of a face crosses itself"},
+        {"vertex off its own point", VertexWithAFalsePoint(), "a vertex lies off its edge beyond its tolerance"},
+        {"loop open on the face", UnclosedOnTheFace(), "a boundary of a face is not closed"},
     };
     for (const auto& [name, shape, fault] : cases) {
         const TopoDS_Face face = TopoDS::Face(shape);
@@ -180,6 +272,20 @@ TEST(Validity, AShellIsClosedWhenEachEdgeBoundsTwoFacesTheOppositeWay)
     EXPECT_FALSE(AlgoFix_IsClosedShell(Shell(turned)));
 }
 
+TEST(Validity, ASheetIsSoundWhenItsFacesAreConnectedAndAlikeOriented)
+{
+    const std::vector<gp_Pnt> corners = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {2, 0, 0}, {2, 1, 0}};
+    Shapes joined = Faces(corners, {{0, 1, 2, 3}, {1, 4, 5, 2}});
+    const Shapes apart =
+        Faces({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {3, 0, 0}, {4, 0, 0}, {4, 1, 0}}, {{0, 1, 2}, {3, 4, 5}});
+    EXPECT_TRUE(AlgoFix_IsSoundSheet(Shell(joined)));
+    EXPECT_FALSE(AlgoFix_IsSoundSheet(Shell(apart)));
+    EXPECT_FALSE(BRepCheck_Analyzer(Shell(apart)).IsValid());
+    EXPECT_EQ(AlgoFix_Fault(Shell(apart)), "the faces of a shell are not connected");
+    joined.back().Reverse();
+    EXPECT_FALSE(AlgoFix_IsSoundSheet(Shell(joined)));
+}
+
 //! A p-curve moved off its edge, as a projection a turn off would leave it.
 void MovePCurve(const TopoDS_Face& face, const gp_Vec2d& offset)
 {
@@ -243,6 +349,11 @@ TEST(FixShape, NoInvalidFaceLeavesWithoutAFinding)
         {doubledBack, "A face whose boundary has a gap that no edge can close has been left out"},
         {Flat({}, gp::DZ(), {Square(), Circle({{10, 5, 0}, -gp::DZ(), gp::DX()}, 2)}),
          "A face is invalid: two boundaries of a face cross"},
+        {LoopInALoop(), "A face is invalid: the boundary of a face crosses itself"},
+        {VertexWithAFalsePoint(), "A face is invalid: a vertex lies off its edge beyond its tolerance"},
+        {UnclosedOnTheFace(), "A face is invalid: a boundary of a face is not closed"},
+        {Shell(Faces({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {3, 0, 0}, {4, 0, 0}, {4, 1, 0}}, {{0, 1, 2}, {3, 4, 5}})),
+         "A sheet is invalid: the faces of a shell are not connected"},
     };
     for (const auto& [shape, finding] : cases) {
         const AlgoFix_Result result = Fix(shape);
@@ -251,4 +362,18 @@ TEST(FixShape, NoInvalidFaceLeavesWithoutAFinding)
         const bool isValid = !result.shape.IsNull() && BRepCheck_Analyzer(result.shape).IsValid();
         EXPECT_TRUE(isValid || isReported) << finding;
     }
+}
+
+TEST(FixShape, ACornerThatItsSidesOvershootIsCoveredByItsVertex)
+{
+    const AlgoFix_Result result = Fix(OvershotCorner(0.035));
+    ASSERT_FALSE(result.shape.IsNull());
+    EXPECT_TRUE(BRepCheck_Analyzer(result.shape).IsValid());
+    EXPECT_TRUE(result.findings.empty());
+    // The sides cross at (10, 0), 0.03 * sqrt(2) from the vertex.
+    double widest = 0.0;
+    for (TopExp_Explorer vertex(result.shape, TopAbs_VERTEX); vertex.More(); vertex.Next())
+        widest = std::max(widest, BRep_Tool::Tolerance(TopoDS::Vertex(vertex.Current())));
+    EXPECT_GE(widest, 0.03 * std::sqrt(2.0));
+    EXPECT_LT(widest, 0.05);
 }

@@ -40,18 +40,22 @@ namespace orvek::internal {
 namespace {
 
 //! A p-curve is followed by at least this many chords; a straight one by a single chord.
-constexpr int kLeastChords = 8;
+constexpr int kLeastChords = 4;
 
 //! A chord is halved until the p-curve turns through no more than this angle from it at either end, so that no turn
 //! of the curve hides between two samples. A curve that needs more chords than `kMostChords` is doubted.
-constexpr double kMostTurn = 0.4;
+constexpr double kMostTurn = 0.25;
 constexpr int kMostChords = 256;
+constexpr int kMostHalvings = 8;
 
 //! How much further than at its middle, or than the turn at its ends lets it, a curve may stray from a chord.
 constexpr double kBulge = 1.5;
 
-//! How much wider than at its ends the angle between a curve and its chord may be seen from one end.
+//! How much wider than its chord the angle between a curve and its tangent at one end may be, seen from that end.
 constexpr double kSpread = 1.5;
+
+//! Directions closer than this, in radians, may be one.
+constexpr double kAngularNoise = 1e-9;
 
 //! One use of an edge by a loop, as the loop runs.
 struct Use
@@ -66,6 +70,7 @@ struct Use
     std::vector<double> parameters; //!< of the points, while they are sampled
     std::vector<gp_Pnt2d> middles;  //!< of the chords' spans on the p-curve, while they are sampled
     std::vector<double> turns;      //!< the widest angle between the p-curve and each chord at its ends
+    std::vector<gp_Vec2d> tangents; //!< unit tangents of the p-curve at the points, as the loop runs; null where none
 };
 
 //! Where a use of an edge ends and the next one begins, in the parameters of the face.
@@ -81,8 +86,9 @@ struct Chord
     gp_Pnt2d a;
     gp_Pnt2d b;
     double slack = 0.0;
-    double turn = 0.0; //!< the widest angle between the curve and the chord at its ends
-    int use = 0;       //!< over all loops of the face
+    gp_Vec2d atA; //!< the unit tangent of the curve at `a`, as the loop runs
+    gp_Vec2d atB;
+    int use = 0; //!< over all loops of the face
     int index = 0;
     bool isLast = false;
 };
@@ -315,6 +321,9 @@ private:
             std::reverse(use.points.begin(), use.points.end());
             std::reverse(use.slacks.begin(), use.slacks.end());
             std::reverse(use.turns.begin(), use.turns.end());
+            std::reverse(use.tangents.begin(), use.tangents.end());
+            for (gp_Vec2d& tangent : use.tangents)
+                tangent.Reverse();
         }
         return sampled;
     }
@@ -368,6 +377,8 @@ private:
             use.points = {trace.OnFace(trace.first), trace.OnFace(trace.last)};
             use.parameters = {trace.first, trace.last};
             use.turns = {0.0};
+            const gp_Vec2d along = Unit(gp_Vec2d(use.points.front(), use.points.back()));
+            use.tangents = {along, along};
             return use;
         }
 
@@ -375,6 +386,7 @@ private:
         Station previous = At(trace, trace.first);
         use.points.push_back(previous.point);
         use.parameters.push_back(previous.parameter);
+        use.tangents.push_back(Unit(previous.tangent));
         for (int i = 1; i <= kLeastChords; ++i) {
             const Station next = At(trace, i == kLeastChords ? trace.last : trace.first + i * step);
             if (!Refine(trace, previous, next, use))
@@ -399,6 +411,12 @@ private:
         return station;
     }
 
+    static gp_Vec2d Unit(const gp_Vec2d& vector)
+    {
+        const double length = vector.Magnitude();
+        return length > gp::Resolution() ? vector / length : gp_Vec2d();
+    }
+
     //! How far the curve turns from the chord at one end of it; a tangent that vanishes turns it anywhere.
     static double Turn(const gp_Vec2d& tangent, const gp_Vec2d& chord)
     {
@@ -410,20 +428,22 @@ private:
 
     //! Adds the chords from `from` to `to`, halving them until the curve turns little from each one at its ends and
     //! its middle.
-    static bool Refine(const Trace& trace, const Station& from, const Station& to, Use& use)
+    static bool Refine(const Trace& trace, const Station& from, const Station& to, Use& use, int halvings = 0)
     {
         const gp_Vec2d chord(from.point, to.point);
         const Station middle = At(trace, (from.parameter + to.parameter) / 2);
         const double turn = std::max({Turn(from.tangent, chord), Turn(middle.tangent, chord), Turn(to.tangent, chord)});
         if (turn > kMostTurn) {
-            if (use.points.size() >= kMostChords)
+            // A cusp or a tangent that vanishes turns the curve however short the chord.
+            if (halvings == kMostHalvings || use.points.size() >= kMostChords)
                 return false;
-            return Refine(trace, from, middle, use) && Refine(trace, middle, to, use);
+            return Refine(trace, from, middle, use, halvings + 1) && Refine(trace, middle, to, use, halvings + 1);
         }
         use.points.push_back(to.point);
         use.parameters.push_back(to.parameter);
         use.middles.push_back(middle.point);
         use.turns.push_back(turn);
+        use.tangents.push_back(Unit(to.tangent));
         return true;
     }
 
@@ -547,8 +567,8 @@ private:
                 const int last = static_cast<int>(use.slacks.size()) - 1;
                 for (int j = 0; j <= last; ++j) {
                     const auto k = static_cast<std::size_t>(j);
-                    chords.push_back(
-                        {use.points[k], use.points[k + 1], use.slacks[k], use.turns[k], base + i, j, j == last});
+                    chords.push_back({use.points[k], use.points[k + 1], use.slacks[k], use.tangents[k],
+                                      use.tangents[k + 1], base + i, j, j == last});
                     extent = std::max(extent, use.points[k].XY().Modulus());
                 }
             }
@@ -605,10 +625,11 @@ private:
     }
 
     //! Two chords, the one ending and the other starting at the end vertex of `ending`. Chords that cross must do so
-    //! within the vertex's tolerance; curves, which stray from their chords, must leave the vertex apart.
+    //! within the vertex's tolerance. Near the vertex each curve keeps between its tangent there and its chord, or a
+    //! little beyond the chord where it bends back within the chord's span; curves whose ranges of direction, seen
+    //! from the vertex, overlap may cross there.
     bool ClashAtJoint(const Chord& p, const Chord& q, const Use& ending) const
     {
-        const bool isCurved = p.slack > 0 || q.slack > 0;
         if (CrossProperly(p, q)) {
             const gp_Vec2d along(p.a, p.b);
             const gp_Vec2d across(q.a, q.b);
@@ -617,13 +638,22 @@ private:
             if (OnSurface(crossing).Distance(ending.endPoint) > ending.endTolerance)
                 return true;
         }
-        if (!isCurved)
+        if (p.slack == 0 && q.slack == 0)
             return false;
+
+        const gp_Vec2d base = -p.atB;
         const gp_Vec2d back(p.b, p.a);
         const gp_Vec2d on(q.a, q.b);
-        if (back.Magnitude() <= gp::Resolution() || on.Magnitude() <= gp::Resolution())
+        if (base.SquareMagnitude() == 0 || q.atA.SquareMagnitude() == 0 || back.SquareMagnitude() == 0 ||
+            on.SquareMagnitude() == 0)
             return true;
-        return std::abs(back.Angle(on)) <= kSpread * (p.turn + q.turn);
+        const auto directions = [&](const gp_Vec2d& tangent, const gp_Vec2d& chord) {
+            const double start = base.Angle(tangent);
+            return std::minmax(start, start + kSpread * tangent.Angle(chord));
+        };
+        const auto [pLow, pHigh] = directions(base, back);
+        const auto [qLow, qHigh] = directions(q.atA, on);
+        return qLow < pHigh - kAngularNoise && pLow < qHigh - kAngularNoise;
     }
 
     TopoDS_Face myFace;

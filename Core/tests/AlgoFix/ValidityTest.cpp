@@ -17,6 +17,9 @@
 #include <GeomAPI_Interpolate.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
 #include <TColgp_HArray1OfPnt2d.hxx>
 #include <TopExp.hxx>
@@ -259,6 +262,31 @@ TEST(Validity, StraightEdgesOnAPlaneAreJudgedWhereverThePlaneLies)
         ASSERT_EQ(BRepCheck_Analyzer(face).IsValid(), isValid) << name;
         EXPECT_EQ(AlgoFix_LooksValid(face), isValid) << name;
     }
+}
+
+//! A p-curve whose derivative vanishes at its start turns there however finely it is followed.
+TEST(Validity, APCurveThatStopsAtItsStartIsJudgedAllTheSame)
+{
+    const TopoDS_Shape face = Flat({}, gp::DZ(), {Square()});
+    const TopoDS_Edge edge = TopoDS::Edge(TopExp_Explorer(face, TopAbs_EDGE).Current());
+    double first = 0.0;
+    double last = 0.0;
+    BRep_Tool::Range(edge, first, last);
+    const gp_Pnt start = BRep_Tool::Pnt(TopExp::FirstVertex(edge, true));
+    const gp_Pnt end = BRep_Tool::Pnt(TopExp::LastVertex(edge, true));
+    TColgp_Array1OfPnt2d poles(1, 3);
+    poles.SetValue(1, {start.X(), start.Y()});
+    poles.SetValue(2, {start.X(), start.Y()});
+    poles.SetValue(3, {end.X(), end.Y()});
+    TColStd_Array1OfReal knots(1, 2);
+    knots.SetValue(1, first);
+    knots.SetValue(2, last);
+    TColStd_Array1OfInteger multiplicities(1, 2);
+    multiplicities.Init(3);
+    BRep_Builder().UpdateEdge(edge, new Geom2d_BSplineCurve(poles, knots, multiplicities, 2), TopoDS::Face(face),
+                              kTolerance);
+
+    EXPECT_EQ(AlgoFix_FaceFault(TopoDS::Face(face)), AlgoFix_Fault(face));
 }
 
 TEST(Validity, AShellIsClosedWhenEachEdgeBoundsTwoFacesTheOppositeWay)

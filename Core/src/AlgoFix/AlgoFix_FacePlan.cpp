@@ -3,6 +3,7 @@
 #include <AlgoFix/AlgoFix_Bands.hpp>
 #include <AlgoFix/AlgoFix_KnotOrigin.hpp>
 #include <AlgoFix/AlgoFix_Limits.hpp>
+#include <AlgoFix/AlgoFix_LoopCrossings.hpp>
 #include <AlgoFix/AlgoFix_PCurve.hpp>
 #include <AlgoFix/AlgoFix_Poles.hpp>
 #include <AlgoFix/AlgoFix_Regions.hpp>
@@ -84,6 +85,7 @@ public:
 
         plan.outcome = Outcome::Planned;
         plan.takesMostOfSurface = !plan.isUnsound && TakesMostOfSurface(plan.regions);
+        plan.hasCrossingLoops = !plan.isUnsound && AlgoFix_LoopsCross(plan.regions, mySurface);
         plan.surface = AlgoFix_MoveKnotOrigin(plan.regions, mySurface);
         plan.mayLoseEdges = myHasSlit || !myWires.loneVertices.empty();
         const GeomAdaptor_Surface carrier(plan.surface);

@@ -26,6 +26,7 @@ struct AlgoFix_FacePlan
     bool takesMostOfSurface = false; //!< half or more of a surface that encloses a space
     bool isUnsound = false;          //!< the loops bound no part of the surface, and are kept as they are
     bool hasStrayEdge = false;       //!< some edge lies far from the surface
+    bool hasCrossingLoops = false;   //!< two loops cross each other, so the file bounds no region
     bool mayLoseEdges = true;        //!< not every edge of the face is known to be in the regions
 };
 

@@ -230,6 +230,8 @@ private:
         }
         if (plan.hasStrayEdge)
             Report("An edge lies far from the surface of its face");
+        if (plan.hasCrossingLoops)
+            Report("Two boundaries of a face cross each other");
         const AlgoFix_Shapes faces = AlgoFix_BuildFaces(face, plan, *myResult.history);
         for (std::size_t i = 0; i < plan.coneVolumes.size(); ++i)
             myVolumes.emplace(faces[i].TShape().get(), plan.coneVolumes[i]);

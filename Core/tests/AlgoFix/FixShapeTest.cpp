@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
 #include <sstream>
 
 using namespace orvek;
@@ -653,6 +654,63 @@ TEST(FixShape, WhatCannotBeMendedIsReported)
         const AlgoFix_Result result = Fix(one.shape);
         EXPECT_EQ(result.findings, std::vector<std::string>{one.finding});
         EXPECT_EQ(All(result.shape, TopAbs_FACE).Extent(), one.faces) << one.finding;
+    }
+}
+
+TEST(FixShape, LoopsThatCrossEachOtherAreReported)
+{
+    constexpr const char* kCrossing = "Two boundaries of a face cross each other";
+    // The words by which the corpus check tells a body that is handed over invalid.
+    const std::regex saysInvalid("invalid|not closed|could not be repaired|left out", std::regex::icase);
+
+    const TopoDS_Vertex corners[] = {Vertex({0, 0, 0}), Vertex({2, 0, 0}), Vertex({2, 2, 0}), Vertex({0, 2, 0})};
+    const auto square = [&](const TopoDS_Shape& loop) {
+        return Flat({}, gp::DZ(), {Polygon({corners[0], corners[1], corners[2], corners[3]}), loop});
+    };
+    const Surface side = Cylinder();
+    const auto patch = [&](const TopoDS_Shape& loop) {
+        return Face(side, {Hole(side, {1, 5}, {1, 3}).Reversed(), loop});
+    };
+    // The circle in which a plane through the pole (0, 0, 5) cuts the sphere.
+    const auto throughPole = [](const gp_Dir& normal) {
+        const gp_Pnt centre(normal.XYZ() * normal.Z() * 5);
+        return Circle({centre, normal, gp_Vec(centre, {0, 0, 5})}, std::sqrt(25 - centre.SquareDistance({})));
+    };
+    const struct
+    {
+        const char* name;
+        TopoDS_Shape face;
+        bool crosses;
+    } cases[] = {
+        {"a triangle across two sides", square(Polygon({{1, 1, 0}, {3, 1, 0}, {2, 3, 0}})), true},
+        {"the same triangle as a hole", square(Polygon({{1, 1, 0}, {2, 3, 0}, {3, 1, 0}})), true},
+        {"a loop that passes out and in through two corners",
+         square(Polygon({corners[1], Vertex({2.5, 2.5, 0}), corners[3], Vertex({0.5, 0.5, 0})})), true},
+        {"a hole", square(Polygon({{0.5, 0.5, 0}, {1, 1.5, 0}, {1.5, 0.5, 0}})), false},
+        {"a hole at a corner", square(Polygon({corners[0], Vertex({0.5, 1, 0}), Vertex({1, 0.5, 0})})), false},
+        {"a hole with a corner on a side", square(Polygon({{1, 0, 0}, {0.5, 1, 0}, {1.5, 1, 0}})), false},
+        {"a round loop that overlaps another a little",
+         Flat({}, gp::DZ(), {Circle(Level(0), 5, -kPi / 17), Circle({{5.45, 0, 0}, gp::DZ(), gp::DX()}, 0.5)}), true},
+        {"a round hole that touches a round loop",
+         Flat({}, gp::DZ(), {Circle(Level(0), 5, 0.185), Circle({{3, 0, 0}, gp::DZ(), gp::DX()}, 2).Reversed()}),
+         false},
+        {"a hole across the side of a patch", patch(Hole(side, {2, 5}, {0.6, 1})), true},
+        {"a hole that touches the side of a patch", patch(Hole(side, {1.5, 5}, {0.5, 1})), false},
+        {"a patch that overlaps another across the seam", patch(Hole(side, {6, 5}, {0.6, 1}).Reversed()), true},
+        {"a patch beside another across the seam", patch(Hole(side, {5.6, 5}, {0.6, 1}).Reversed()), false},
+        {"two caps that touch at the pole of a sphere",
+         Face(Sphere(), {throughPole({1, 0, 3}), throughPole({0, 1, 3})}), false},
+        {"a hole across the rim of a band",
+         Face(side, {Circle(Level(0), 5), Circle(Level(10), 5).Reversed(), Hole(side, {2, 0}, {1, 1})}), true},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        const AlgoFix_Result result = Fix(one.face);
+        const auto& findings = result.findings;
+        EXPECT_EQ(std::count(findings.begin(), findings.end(), kCrossing), one.crosses ? 1 : 0);
+        EXPECT_TRUE(BRepCheck_Analyzer(result.shape).IsValid() ||
+                    std::any_of(findings.begin(), findings.end(),
+                                [&](const std::string& finding) { return std::regex_search(finding, saysInvalid); }));
     }
 }
 

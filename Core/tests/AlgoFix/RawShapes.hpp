@@ -87,16 +87,22 @@ inline TopoDS_Shape VertexLoop(const gp_Pnt& point)
     return Wire({Filled(edge, {vertex.Oriented(TopAbs_FORWARD), vertex.Oriented(TopAbs_REVERSED)})});
 }
 
+//! The closed polygon through the vertices, in their order; other wires may share them.
+inline TopoDS_Shape Polygon(const std::vector<TopoDS_Vertex>& vertices)
+{
+    Shapes edges;
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        edges.push_back(Segment(vertices[i], vertices[(i + 1) % vertices.size()]));
+    return Wire(edges);
+}
+
 //! The closed polygon through the corners, in their order.
 inline TopoDS_Shape Polygon(const std::vector<gp_Pnt>& corners)
 {
     std::vector<TopoDS_Vertex> vertices;
     for (const gp_Pnt& corner : corners)
         vertices.push_back(Vertex(corner));
-    Shapes edges;
-    for (std::size_t i = 0; i < corners.size(); ++i)
-        edges.push_back(Segment(vertices[i], vertices[(i + 1) % corners.size()]));
-    return Wire(edges);
+    return Polygon(vertices);
 }
 
 //! A bound that is an edge stands for the wire of that edge. Bounds run as seen from outside the material.

@@ -11,9 +11,12 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <gp_XY.hxx>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +177,63 @@ TEST(Bodies, AreRepairedOnlyWhenAskedAndReportWhatTheRepairFinds)
         EXPECT_EQ(BRep(Import(file, reader)).Get().Size(), 1u);
         EXPECT_EQ(CountErrors(reader, "The shell of a solid is not closed"), repair ? 1u : 0u);
         EXPECT_EQ(reader.Info().ImportErrors().size(), repair ? 1u : 0u);
+    }
+}
+
+//! A point or direction in the plane z = 0, as a record gives it.
+std::string InPlane(const gp_XY& xy)
+{
+    return "(" + std::to_string(xy.X()) + "," + std::to_string(xy.Y()) + ",0.)";
+}
+
+//! A sheet of one face at z = 0, bounded by a square of 2 x 2 and a second loop through the corners.
+std::string SquareWithLoop(ProductFile& file, const std::vector<gp_XY>& corners)
+{
+    const auto loop = [&](const std::vector<gp_XY>& around) {
+        Strings points, vertices;
+        for (const gp_XY& corner : around) {
+            points.push_back(file.Add("CARTESIAN_POINT(''," + InPlane(corner) + ")"));
+            vertices.push_back(file.Add("VERTEX_POINT(''," + points.back() + ")"));
+        }
+        std::string edges;
+        for (std::size_t i = 0; i < around.size(); ++i) {
+            const std::size_t next = (i + 1) % around.size();
+            const auto direction = file.Add("DIRECTION(''," + InPlane(around[next] - around[i]) + ")");
+            const auto line =
+                file.Add("LINE(''," + points[i] + "," + file.Add("VECTOR(''," + direction + ",1.)") + ")");
+            const auto edge = file.Add("EDGE_CURVE(''," + vertices[i] + "," + vertices[next] + "," + line + ",.T.)");
+            edges += (edges.empty() ? "" : ",") + file.Add("ORIENTED_EDGE('',*,*," + edge + ",.T.)");
+        }
+        return file.Add("EDGE_LOOP('',(" + edges + "))");
+    };
+    const auto outer = file.Add("FACE_OUTER_BOUND(''," + loop({{0, 0}, {2, 0}, {2, 2}, {0, 2}}) + ",.T.)");
+    const auto inner = file.Add("FACE_BOUND(''," + loop(corners) + ",.T.)");
+    const auto plane = file.Add("PLANE(''," + file.Axes() + ")");
+    const auto face = file.Add("ADVANCED_FACE('',(" + outer + "," + inner + ")," + plane + ",.T.)");
+    return file.Add("SHELL_BASED_SURFACE_MODEL('',(" + file.Add("OPEN_SHELL('',(" + face + "))") + "))");
+}
+
+TEST(Bodies, NameTheBodyWhoseFaceHasBoundariesThatCross)
+{
+    const struct
+    {
+        std::vector<gp_XY> triangle;
+        const char* error;
+    } cases[] = {
+        {{{1, 1}, {3, 1}, {2, 3}}, "Two boundaries of a face cross each other"},
+        {{{0.5, 0.5}, {1, 1.5}, {1.5, 0.5}}, nullptr},
+    };
+    for (const auto& [triangle, error] : cases) {
+        ProductFile file;
+        const auto sheet = SquareWithLoop(file, triangle);
+        file.Relate(file.AddProduct("part").representation, file.Representation({sheet}, kSheets));
+
+        STEP_Reader reader;
+        Import(file, reader);
+        Strings errors;
+        for (const auto& found : reader.Info().ImportErrors())
+            errors.emplace_back(found.details.ToUTF8());
+        EXPECT_EQ(errors, error ? Strings{sheet + " SHELL_BASED_SURFACE_MODEL: " + error} : Strings());
     }
 }
 

@@ -91,7 +91,7 @@ std::optional<gp_Pnt> ImageOfEnd(const AlgoFix_Coedge& coedge, const AlgoFix_Coe
                                  const Handle(Geom_Surface) & surface)
 {
     if (coedge.pcurve) {
-        const gp_Pnt2d uv = AlgoFix_ShiftedPCurve(coedge)->Value(end.parameter);
+        const gp_XY uv = coedge.pcurve->Value(end.parameter).XY() + coedge.shift;
         return surface->Value(uv.X(), uv.Y());
     }
     const GeomAdaptor_Surface adaptor(surface);

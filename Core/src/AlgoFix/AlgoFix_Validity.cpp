@@ -649,7 +649,8 @@ private:
             return true;
         const auto directions = [&](const gp_Vec2d& tangent, const gp_Vec2d& chord) {
             const double start = base.Angle(tangent);
-            return std::minmax(start, start + kSpread * tangent.Angle(chord));
+            const double end = start + kSpread * tangent.Angle(chord);
+            return std::pair(std::min(start, end), std::max(start, end));
         };
         const auto [pLow, pHigh] = directions(base, back);
         const auto [qLow, qHigh] = directions(q.atA, on);

@@ -9,6 +9,7 @@
 #include <AlgoFix/AlgoFix_Sewing.hpp>
 #include <AlgoFix/AlgoFix_Shells.hpp>
 #include <AlgoFix/AlgoFix_Validity.hpp>
+#include <AlgoFix/AlgoFix_Voids.hpp>
 #include <AlgoFix/AlgoFix_WireGaps.hpp>
 #include <Base/Base_Parallel.hpp>
 #include <Base/Base_ProgressScope.hpp>
@@ -33,6 +34,8 @@ using namespace AlgoFix_Topology;
 using Outcome = AlgoFix_FacePlan::Outcome;
 
 constexpr const char* kOpenSolid = "The shell of a solid is not closed";
+constexpr const char* kStrayVoid = "A void of a solid does not lie inside its outer shell";
+constexpr const char* kNestedVoid = "A void of a solid lies inside another void";
 
 //! Rebuilding a face can spoil a neighbour, whose own rebuilding can spoil the next; the last round only reports.
 constexpr int kRebuildRounds = 3;
@@ -246,9 +249,9 @@ private:
         if (fixer.FoundOneSidedShell())
             Report("The faces of a shell cannot be oriented alike");
         if (fixer.FoundStrayVoid())
-            Report("A void of a solid does not lie inside its outer shell");
+            Report(kStrayVoid);
         if (fixer.FoundNestedVoid())
-            Report("A void of a solid lies inside another void");
+            Report(kNestedVoid);
     }
 
     //! Whether the edges and vertices that a face gave up are gone depends on its neighbours.
@@ -351,15 +354,27 @@ private:
 
     void CheckSolids()
     {
-        const bool isOpenReported =
-            std::find(myResult.findings.begin(), myResult.findings.end(), kOpenSolid) != myResult.findings.end();
+        const auto isReported = [&](const char* finding) {
+            return std::find(myResult.findings.begin(), myResult.findings.end(), finding) != myResult.findings.end();
+        };
+        const bool isOpenReported = isReported(kOpenSolid);
+        const bool isVoidReported = isReported(kStrayVoid) || isReported(kNestedVoid);
         for (TopExp_Explorer solid(myResult.shape, TopAbs_SOLID); solid.More(); solid.Next()) {
-            if (HasClosedShells(solid.Current()))
-                continue;
-            const std::string fault = AlgoFix_Fault(solid.Current());
-            if (!fault.empty() && !(isOpenReported && fault == AlgoFix_kOpenShell))
+            const std::string fault = SolidFault(TopoDS::Solid(solid.Current()), myParallel);
+            if (!fault.empty() && !(isOpenReported && fault == AlgoFix_kOpenShell) &&
+                !(isVoidReported && fault == AlgoFix_kStrayVoid))
                 Report("A solid is invalid: " + fault);
         }
+    }
+
+    //! Faces are checked already: a solid whose shells are closed is sound unless a void lies outside its outer shell,
+    //! which the shells' boxes do not always show.
+    static std::string SolidFault(const TopoDS_Solid& solid, bool parallel)
+    {
+        for (TopExp_Explorer shell(solid, TopAbs_SHELL); shell.More(); shell.Next())
+            if (!AlgoFix_IsClosedShell(shell.Current()))
+                return AlgoFix_Fault(solid);
+        return AlgoFix_VoidsLieInside(solid, parallel) ? std::string() : AlgoFix_Fault(solid);
     }
 
     void CheckSheets()
@@ -370,14 +385,6 @@ private:
             if (const std::string fault = AlgoFix_Fault(shell.Current()); !fault.empty())
                 Report("A sheet is invalid: " + fault);
         }
-    }
-
-    static bool HasClosedShells(const TopoDS_Shape& solid)
-    {
-        for (TopExp_Explorer shell(solid, TopAbs_SHELL); shell.More(); shell.Next())
-            if (!AlgoFix_IsClosedShell(shell.Current()))
-                return false;
-        return true;
     }
 
     TopoDS_Shape myShape;

@@ -672,7 +672,7 @@ const char* Describe(const std::vector<BRepCheck_Status>& found)
 {
     static const std::vector<std::pair<std::vector<BRepCheck_Status>, const char*>> kPhrases = {
         {{BRepCheck_SubshapeNotInShape, BRepCheck_InvalidImbricationOfShells, BRepCheck_EnclosedRegion},
-         "a void does not lie inside its outer shell"},
+         AlgoFix_kStrayVoid},
         {{BRepCheck_SelfIntersectingWire}, "the boundary of a face crosses itself"},
         {{BRepCheck_IntersectingWires}, "two boundaries of a face cross"},
         {{BRepCheck_InvalidImbricationOfWires}, "a hole lies outside its face"},

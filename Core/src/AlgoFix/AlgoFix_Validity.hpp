@@ -28,6 +28,9 @@ ORVEK_CORE_EXPORT bool AlgoFix_FitsFace(const TopoDS_Edge& edge, const TopoDS_Fa
 //! The fault of a shape that has a shell with free edges.
 inline constexpr const char* AlgoFix_kOpenShell = "a shell is not closed";
 
+//! The fault of a solid with a void that its outer shell does not enclose.
+inline constexpr const char* AlgoFix_kStrayVoid = "a void does not lie inside its outer shell";
+
 //! What `BRepCheck_Analyzer` finds wrong with the shape, as a phrase that completes "is invalid: "; empty when the
 //! shape is valid.
 ORVEK_CORE_EXPORT std::string AlgoFix_Fault(const TopoDS_Shape& shape);

@@ -3,6 +3,7 @@
 #include <AlgoFix/AlgoFix_FixShape.hpp>
 #include <AlgoFix/AlgoFix_Rebuild.hpp>
 #include <AlgoFix/AlgoFix_Validity.hpp>
+#include <AlgoFix/AlgoFix_Voids.hpp>
 #include <Base/Base_ProgressScope.hpp>
 
 #include <BRepBuilderAPI_Copy.hxx>
@@ -147,6 +148,27 @@ TopoDS_Shape UnclosedOnTheFace()
     attach(top, {0, 4}, gp::DX2d());
     attach(near, {2 * kPi, 0}, gp::DY2d());
     return face;
+}
+
+//! An L-shaped prism with a cubic void at the given corner.
+TopoDS_Shape LWithAVoid(const gp_XYZ& corner)
+{
+    std::vector<gp_Pnt> corners = {{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {4, 4, 0}, {4, 10, 0}, {0, 10, 0}};
+    for (std::size_t i = 0; i < 6; ++i)
+        corners.push_back(corners[i].Translated({0, 0, 5}));
+    std::vector<std::vector<std::size_t>> loops = {{0, 5, 4, 3, 2, 1}, {6, 7, 8, 9, 10, 11}};
+    for (std::size_t i = 0; i < 6; ++i)
+        loops.push_back({i, (i + 1) % 6, (i + 1) % 6 + 6, i + 6});
+    Shapes inward;
+    for (const TopoDS_Shape& face : Cube(corner, 2))
+        inward.push_back(face.Reversed());
+    return Solid(Faces(corners, loops), {Shell(inward)});
+}
+
+//! In the notch of the L: outside the prism, but inside its box.
+TopoDS_Shape VoidInTheNotch()
+{
+    return LWithAVoid({6, 6, 1});
 }
 
 //! A plate with a round hole, and the side of a cylinder, as the repair makes them.
@@ -300,6 +322,16 @@ TEST(Validity, AShellIsClosedWhenEachEdgeBoundsTwoFacesTheOppositeWay)
     EXPECT_FALSE(AlgoFix_IsClosedShell(Shell(turned)));
 }
 
+TEST(Validity, AVoidLiesInsideItsOuterShellOnlyWhereTheShellEnclosesIt)
+{
+    for (const bool parallel : {false, true}) {
+        EXPECT_TRUE(AlgoFix_VoidsLieInside(TopoDS::Solid(LWithAVoid({1, 1, 1})), parallel));
+        EXPECT_FALSE(AlgoFix_VoidsLieInside(TopoDS::Solid(VoidInTheNotch()), parallel));
+        EXPECT_TRUE(AlgoFix_VoidsLieInside(TopoDS::Solid(Solid(Cube({}, 2))), parallel));
+    }
+    EXPECT_FALSE(BRepCheck_Analyzer(VoidInTheNotch()).IsValid());
+}
+
 TEST(Validity, ASheetIsSoundWhenItsFacesAreConnectedAndAlikeOriented)
 {
     const std::vector<gp_Pnt> corners = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {2, 0, 0}, {2, 1, 0}};
@@ -357,8 +389,8 @@ TEST(Rebuild, AFaceThatCannotBeRebuiltStaysAsItWas)
 
 } // namespace
 
-//! The repair answers for what it hands over: a face that the analyzer rejects, or that is left out, comes with a
-//! finding that says why.
+//! The repair answers for what it hands over: a face, sheet or solid that the analyzer rejects, or a face that is left
+//! out, comes with a finding that says why.
 TEST(FixShape, NoInvalidFaceLeavesWithoutAFinding)
 {
     const TopoDS_Vertex corners[] = {Vertex({0, 0, 0}), Vertex({0, -4, 0}), Vertex({1, -4, 0}), Vertex({1, 0, 0}),
@@ -382,6 +414,7 @@ TEST(FixShape, NoInvalidFaceLeavesWithoutAFinding)
         {UnclosedOnTheFace(), "A face is invalid: a boundary of a face is not closed"},
         {Shell(Faces({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {3, 0, 0}, {4, 0, 0}, {4, 1, 0}}, {{0, 1, 2}, {3, 4, 5}})),
          "A sheet is invalid: the faces of a shell are not connected"},
+        {VoidInTheNotch(), "A solid is invalid: a void does not lie inside its outer shell"},
     };
     for (const auto& [shape, finding] : cases) {
         const AlgoFix_Result result = Fix(shape);

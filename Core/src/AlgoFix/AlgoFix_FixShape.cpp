@@ -1,6 +1,6 @@
 #include <AlgoFix/AlgoFix_FixShape.hpp>
 
-#include <AlgoFix/AlgoFix_Crossings.hpp>
+#include <AlgoFix/AlgoFix_CornerCrossings.hpp>
 #include <AlgoFix/AlgoFix_EdgeCuts.hpp>
 #include <AlgoFix/AlgoFix_FaceBuilder.hpp>
 #include <AlgoFix/AlgoFix_Folds.hpp>

@@ -9,6 +9,9 @@ namespace orvek::internal {
 //! so that the sliver between them counts as the corner. Crossings farther than `AlgoFix_Limits::kCrossingShare` of
 //! the shorter edge are left alone.
 //!
+//! This is the final check's counterpart of `AlgoFix_CoverCorners`, which covers such crossings while faces are
+//! planned; here a built face that the analyzer rejects is mended in place.
+//!
 //! Whether the face is valid now; where it is not, the tolerances stay as they were. Changes vertices that other faces
 //! share, so only one thread may call it for a body.
 bool AlgoFix_CoverCrossingsAtCorners(const TopoDS_Face& face);

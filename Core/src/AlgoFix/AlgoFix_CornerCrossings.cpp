@@ -1,4 +1,4 @@
-#include <AlgoFix/AlgoFix_Crossings.hpp>
+#include <AlgoFix/AlgoFix_CornerCrossings.hpp>
 
 #include <AlgoFix/AlgoFix_Limits.hpp>
 #include <AlgoFix/AlgoFix_Validity.hpp>

@@ -1,5 +1,6 @@
 #include "Geometry.hpp"
 
+#include <AlgoFix/AlgoFix_FaceCheck.hpp>
 #include <AlgoFix/AlgoFix_Validity.hpp>
 #include <ModelData/ModelData_IndexedTriangleSet.hpp>
 

@@ -7,6 +7,7 @@
 #include <AlgoFix/AlgoFix_Limits.hpp>
 #include <AlgoFix/AlgoFix_Rebuild.hpp>
 #include <AlgoFix/AlgoFix_Sewing.hpp>
+#include <AlgoFix/AlgoFix_ShellCheck.hpp>
 #include <AlgoFix/AlgoFix_Shells.hpp>
 #include <AlgoFix/AlgoFix_Validity.hpp>
 #include <AlgoFix/AlgoFix_Voids.hpp>

@@ -1,5 +1,6 @@
 #include <AlgoFix/AlgoFix_Rebuild.hpp>
 
+#include <AlgoFix/AlgoFix_FaceCheck.hpp>
 #include <AlgoFix/AlgoFix_Limits.hpp>
 #include <AlgoFix/AlgoFix_Validity.hpp>
 

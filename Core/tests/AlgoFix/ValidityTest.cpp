@@ -1,7 +1,9 @@
 #include "RawShapes.hpp"
 
+#include <AlgoFix/AlgoFix_FaceCheck.hpp>
 #include <AlgoFix/AlgoFix_FixShape.hpp>
 #include <AlgoFix/AlgoFix_Rebuild.hpp>
+#include <AlgoFix/AlgoFix_ShellCheck.hpp>
 #include <AlgoFix/AlgoFix_Validity.hpp>
 #include <AlgoFix/AlgoFix_Voids.hpp>
 #include <Base/Base_ProgressScope.hpp>

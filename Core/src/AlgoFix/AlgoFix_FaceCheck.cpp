@@ -1,0 +1,684 @@
+#include <AlgoFix/AlgoFix_FaceCheck.hpp>
+
+#include <AlgoFix/AlgoFix_Limits.hpp>
+
+#include <BRep_CurveRepresentation.hxx>
+#include <BRep_PointRepresentation.hxx>
+#include <BRep_TEdge.hxx>
+#include <BRep_TVertex.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box2d.hxx>
+#include <ElSLib.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
+#include <Geom2d_Line.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
+#include <Precision.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Vertex.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+namespace orvek::internal {
+namespace {
+
+//! A p-curve is followed by at least this many chords; a straight one by a single chord.
+constexpr int kLeastChords = 4;
+
+//! A chord is halved until the p-curve turns through no more than this angle from it at either end, so that no turn
+//! of the curve hides between two samples. A curve that needs more chords than `kMostChords` is doubted.
+constexpr double kMostTurn = 0.25;
+constexpr int kMostChords = 256;
+constexpr int kMostHalvings = 8;
+
+//! How much further than at its middle, or than the turn at its ends lets it, a curve may stray from a chord.
+constexpr double kBulge = 1.5;
+
+//! How much wider than its chord the angle between a curve and its tangent at one end may be, seen from that end.
+constexpr double kSpread = 1.5;
+
+//! Directions closer than this, in radians, may be one.
+constexpr double kAngularNoise = 1e-9;
+
+//! One use of an edge by a loop, as the loop runs.
+struct Use
+{
+    const TopoDS_TShape* edge = nullptr;
+    const TopoDS_TShape* start = nullptr;
+    const TopoDS_TShape* end = nullptr;
+    gp_Pnt endPoint;
+    double endTolerance = 0.0;
+    std::vector<gp_Pnt2d> points;   //!< along the p-curve, from the start to the end
+    std::vector<double> slacks;     //!< how far the p-curve may stray from each chord
+    std::vector<double> parameters; //!< of the points, while they are sampled
+    std::vector<gp_Pnt2d> middles;  //!< of the chords' spans on the p-curve, while they are sampled
+    std::vector<double> turns;      //!< the widest angle between the p-curve and each chord at its ends
+    std::vector<gp_Vec2d> tangents; //!< unit tangents of the p-curve at the points, as the loop runs; null where none
+};
+
+//! Where a use of an edge ends and the next one begins, in the parameters of the face.
+struct Joint
+{
+    gp_Pnt2d end;
+    gp_Pnt2d start;
+    double tolerance = 0.0; //!< of the vertex between them
+};
+
+struct Chord
+{
+    gp_Pnt2d a;
+    gp_Pnt2d b;
+    double slack = 0.0;
+    gp_Vec2d atA; //!< the unit tangent of the curve at `a`, as the loop runs
+    gp_Vec2d atB;
+    int use = 0; //!< over all loops of the face
+    int index = 0;
+    bool isLast = false;
+};
+
+double Cross(const gp_Pnt2d& origin, const gp_Pnt2d& a, const gp_Pnt2d& b)
+{
+    return gp_Vec2d(origin, a).Crossed(gp_Vec2d(origin, b));
+}
+
+//! Whether each chord has its ends strictly on either side of the other.
+bool CrossProperly(const Chord& p, const Chord& q)
+{
+    const auto sides = [](double s, double t) { return (s > 0 && t < 0) || (s < 0 && t > 0); };
+    return sides(Cross(p.a, p.b, q.a), Cross(p.a, p.b, q.b)) && sides(Cross(q.a, q.b, p.a), Cross(q.a, q.b, p.b));
+}
+
+double Distance(const gp_Pnt2d& point, const gp_Pnt2d& a, const gp_Pnt2d& b)
+{
+    const gp_Vec2d chord(a, b);
+    const double length = chord.SquareMagnitude();
+    const double share = length > 0 ? std::clamp(gp_Vec2d(a, point).Dot(chord) / length, 0.0, 1.0) : 0.0;
+    return point.Distance(a.XY() + share * chord.XY());
+}
+
+double Distance(const Chord& p, const Chord& q)
+{
+    if (CrossProperly(p, q))
+        return 0.0;
+    return std::min(
+        {Distance(p.a, q.a, q.b), Distance(p.b, q.a, q.b), Distance(q.a, p.a, p.b), Distance(q.b, p.a, p.b)});
+}
+
+//! Twice the area that a closed polygon encloses, positive when it runs anticlockwise.
+double SignedArea(const std::vector<gp_Pnt2d>& polygon)
+{
+    double area = 0.0;
+    for (std::size_t i = 0; i < polygon.size(); ++i)
+        area += polygon[i].XY().Crossed(polygon[(i + 1) % polygon.size()].XY());
+    return area;
+}
+
+bool Encloses(const std::vector<gp_Pnt2d>& polygon, const gp_Pnt2d& point)
+{
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const gp_Pnt2d& a = polygon[i];
+        const gp_Pnt2d& b = polygon[j];
+        if ((a.Y() > point.Y()) != (b.Y() > point.Y()) &&
+            point.X() < (b.X() - a.X()) * (point.Y() - a.Y()) / (b.Y() - a.Y()) + a.X())
+            inside = !inside;
+    }
+    return inside;
+}
+
+//! An edge as the check follows it: its curve in space and its curve on the face, over the same parameters.
+struct Trace
+{
+    Handle(Geom_Curve) curve; //!< null at a pole, where all of the edge is at `pole`
+    TopLoc_Location location;
+    gp_Pnt pole;
+    //! The adaptor keeps the span of a spline that it evaluated last, which the next point mostly shares.
+    std::optional<Geom2dAdaptor_Curve> pcurve;
+    const gp_Pln* plane = nullptr; //!< without a p-curve, a straight edge follows the foot of its line in this plane
+    bool isStraight = false;
+    double first = 0.0;
+    double last = 0.0;
+
+    gp_Pnt InSpace(double parameter) const
+    {
+        if (!curve)
+            return pole;
+        const gp_Pnt point = curve->Value(parameter);
+        return location.IsIdentity() ? point : point.Transformed(location.Transformation());
+    }
+
+    gp_Pnt2d OnFace(double parameter, gp_Vec2d* tangent = nullptr) const
+    {
+        if (pcurve) {
+            gp_Pnt2d point;
+            if (!tangent)
+                return pcurve->Value(parameter);
+            pcurve->D1(parameter, point, *tangent);
+            return point;
+        }
+        double u = 0.0;
+        double v = 0.0;
+        ElSLib::Parameters(*plane, InSpace(parameter), u, v);
+        return {u, v};
+    }
+};
+
+class FaceTest
+{
+public:
+    explicit FaceTest(const TopoDS_Face& face) : myFace(TopoDS::Face(face.Oriented(TopAbs_FORWARD))) {}
+
+    bool Run()
+    {
+        if (!Load())
+            return false;
+
+        for (TopoDS_Iterator wire(myFace); wire.More(); wire.Next())
+            if (wire.Value().ShapeType() != TopAbs_WIRE || !AddLoop(wire.Value()))
+                return false;
+        return !myLoops.empty() && Join() && RunTheRightWay() && !Cross();
+    }
+
+    bool Load()
+    {
+        mySurface = BRep_Tool::Surface(myFace, myLocation);
+        if (!mySurface)
+            return false;
+        const GeomAdaptor_Surface adaptor(mySurface);
+        myUResolution = adaptor.UResolution(AlgoFix_kResolvedLength) / AlgoFix_kResolvedLength;
+        myVResolution = adaptor.VResolution(AlgoFix_kResolvedLength) / AlgoFix_kResolvedLength;
+        // A scaled placement would scale the parameters as well.
+        if (mySurface->DynamicType() == STANDARD_TYPE(Geom_Plane) &&
+            std::abs(myLocation.Transformation().ScaleFactor()) == 1.0)
+            myPlane = Handle(Geom_Plane)::DownCast(mySurface)->Pln().Transformed(myLocation.Transformation());
+        return true;
+    }
+
+    bool Fits(const TopoDS_Edge& edge) const { return Follow(edge).has_value(); }
+
+private:
+    gp_Pnt OnSurface(const gp_Pnt2d& uv) const
+    {
+        const gp_Pnt point = mySurface->Value(uv.X(), uv.Y());
+        return myLocation.IsIdentity() ? point : point.Transformed(myLocation.Transformation());
+    }
+
+    bool HasPCurve(const TopoDS_Edge& edge) const
+    {
+        const TopLoc_Location location = myLocation.Predivided(edge.Location());
+        for (const Handle(BRep_CurveRepresentation) & representation :
+             static_cast<const BRep_TEdge&>(*edge.TShape()).Curves())
+            if (representation->IsCurveOnSurface(mySurface, location))
+                return true;
+        return false;
+    }
+
+    bool AddLoop(const TopoDS_Shape& wire)
+    {
+        std::vector<Use> loop;
+        for (TopoDS_Iterator edge(wire); edge.More(); edge.Next()) {
+            if (edge.Value().ShapeType() != TopAbs_EDGE)
+                return false;
+            std::optional<Use> use = Follow(TopoDS::Edge(edge.Value()));
+            if (!use)
+                return false;
+            loop.push_back(std::move(*use));
+        }
+        if (loop.empty())
+            return false;
+        if (wire.Orientation() == TopAbs_REVERSED)
+            std::reverse(loop.begin(), loop.end());
+        if (!IsChain(loop))
+            return false;
+        myLoops.push_back(std::move(loop));
+        return true;
+    }
+
+    //! Each use leads to the next one, and no vertex is passed twice but at a closed edge.
+    bool IsChain(const std::vector<Use>& loop)
+    {
+        std::vector<const TopoDS_TShape*> passed;
+        for (std::size_t i = 0; i < loop.size(); ++i) {
+            const Use& use = loop[i];
+            const Use& next = loop[(i + 1) % loop.size()];
+            if (use.end != next.start)
+                return false;
+            myJoints.push_back({use.points.back(), next.points.front(), use.endTolerance});
+            if (use.start != use.end)
+                passed.push_back(use.start);
+        }
+        std::sort(passed.begin(), passed.end());
+        return std::adjacent_find(passed.begin(), passed.end()) == passed.end();
+    }
+
+    //! Where one use ends and the next begins, the p-curves meet within what the tolerance of the vertex resolves,
+    //! and within a share of the face's extent in each parameter.
+    bool Join() const
+    {
+        Bnd_Box2d box;
+        for (const auto& loop : myLoops)
+            for (const Use& use : loop)
+                for (const gp_Pnt2d& point : use.points)
+                    box.Add(point);
+        double uMin = 0.0;
+        double vMin = 0.0;
+        double uMax = 0.0;
+        double vMax = 0.0;
+        box.Get(uMin, vMin, uMax, vMax);
+        const double uReach = AlgoFix_Limits::kClosedShare * (uMax - uMin);
+        const double vReach = AlgoFix_Limits::kClosedShare * (vMax - vMin);
+        return std::all_of(myJoints.begin(), myJoints.end(), [&](const Joint& joint) {
+            const double du = std::abs(joint.end.X() - joint.start.X());
+            const double dv = std::abs(joint.end.Y() - joint.start.Y());
+            return du <= std::min(uReach, 2 * myUResolution * joint.tolerance) &&
+                   dv <= std::min(vReach, 2 * myVResolution * joint.tolerance);
+        });
+    }
+
+    //! The use of the edge, if its curves and vertices agree within their tolerances.
+    std::optional<Use> Follow(const TopoDS_Edge& edge) const
+    {
+        TopoDS_Vertex start;
+        TopoDS_Vertex end;
+        TopExp::Vertices(edge, start, end, true);
+        const std::optional<Trace> trace = Open(edge, start);
+        if (!trace || start.IsNull() || end.IsNull() || !(trace->first < trace->last))
+            return {};
+
+        const bool isForward = edge.Orientation() != TopAbs_REVERSED;
+        std::optional<Use> sampled = Sample(*trace, edge, start, end);
+        if (!sampled)
+            return {};
+        Use& use = *sampled;
+        // A p-curve that stays at one point while its edge moves on stands for a side that the repair took for a
+        // collapsed one; on a surface that is nearly collapsed there, it may still pass the tests below.
+        if (use.points.front().Distance(use.points.back()) <= Precision::PConfusion() &&
+            trace->InSpace(trace->first).Distance(trace->InSpace(trace->last)) > BRep_Tool::Tolerance(edge))
+            return {};
+        if (!EndsAt(*trace, use, isForward ? start : end, isForward ? end : start))
+            return {};
+        const double edgeTolerance = trace->curve ? BRep_Tool::Tolerance(edge) : BRep_Tool::Tolerance(start);
+        if (!StaysOnTheFace(*trace, use, edgeTolerance))
+            return {};
+        if (!isForward) {
+            std::reverse(use.points.begin(), use.points.end());
+            std::reverse(use.slacks.begin(), use.slacks.end());
+            std::reverse(use.turns.begin(), use.turns.end());
+            std::reverse(use.tangents.begin(), use.tangents.end());
+            for (gp_Vec2d& tangent : use.tangents)
+                tangent.Reverse();
+        }
+        return sampled;
+    }
+
+    //! The curves of an edge, or nothing where one that the analyzer needs is missing.
+    std::optional<Trace> Open(const TopoDS_Edge& edge, const TopoDS_Vertex& start) const
+    {
+        if (!BRep_Tool::SameParameter(edge) || !BRep_Tool::SameRange(edge))
+            return {};
+        Trace trace;
+        // An edge at a pole has no curve in space: all of it is at its vertex.
+        const bool isPole = BRep_Tool::Degenerated(edge);
+        if (!isPole)
+            trace.curve = BRep_Tool::Curve(edge, trace.location, trace.first, trace.last);
+        else if (!start.IsNull())
+            trace.pole = BRep_Tool::Pnt(start);
+        // Without a p-curve of its own, a straight edge runs in a plane along the foot of its line, which is what
+        // the plane's p-curve for it would be; that spares building the p-curve.
+        if (myPlane && trace.curve && trace.curve->DynamicType() == STANDARD_TYPE(Geom_Line) && !HasPCurve(edge)) {
+            trace.plane = &*myPlane;
+            trace.isStraight = true;
+            return trace;
+        }
+
+        double first2d = 0.0;
+        double last2d = 0.0;
+        const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, myFace, first2d, last2d);
+        if (isPole) {
+            trace.first = first2d;
+            trace.last = last2d;
+        }
+        if ((!trace.curve && !(isPole && TopExp::FirstVertex(edge).IsSame(TopExp::LastVertex(edge)))) || !pcurve)
+            return {};
+        trace.pcurve.emplace(pcurve);
+        trace.isStraight = pcurve->IsKind(STANDARD_TYPE(Geom2d_Line));
+        return trace;
+    }
+
+    //! The points of the p-curve at the ends of its chords, in the direction of the edge's curve; nothing where the
+    //! curve turns too often to be followed.
+    static std::optional<Use> Sample(const Trace& trace, const TopoDS_Edge& edge, const TopoDS_Vertex& start,
+                                     const TopoDS_Vertex& end)
+    {
+        Use use;
+        use.edge = edge.TShape().get();
+        use.start = start.TShape().get();
+        use.end = end.TShape().get();
+        use.endPoint = BRep_Tool::Pnt(end);
+        use.endTolerance = BRep_Tool::Tolerance(end);
+        if (trace.isStraight) {
+            use.points = {trace.OnFace(trace.first), trace.OnFace(trace.last)};
+            use.parameters = {trace.first, trace.last};
+            use.turns = {0.0};
+            const gp_Vec2d along = Unit(gp_Vec2d(use.points.front(), use.points.back()));
+            use.tangents = {along, along};
+            return use;
+        }
+
+        const double step = (trace.last - trace.first) / kLeastChords;
+        Station previous = At(trace, trace.first);
+        use.points.push_back(previous.point);
+        use.parameters.push_back(previous.parameter);
+        use.tangents.push_back(Unit(previous.tangent));
+        for (int i = 1; i <= kLeastChords; ++i) {
+            const Station next = At(trace, i == kLeastChords ? trace.last : trace.first + i * step);
+            if (!Refine(trace, previous, next, use))
+                return {};
+            previous = next;
+        }
+        return use;
+    }
+
+    //! A point of a p-curve with its parameter and its derivative.
+    struct Station
+    {
+        double parameter = 0.0;
+        gp_Pnt2d point;
+        gp_Vec2d tangent;
+    };
+
+    static Station At(const Trace& trace, double parameter)
+    {
+        Station station{parameter, {}, {}};
+        station.point = trace.OnFace(parameter, &station.tangent);
+        return station;
+    }
+
+    static gp_Vec2d Unit(const gp_Vec2d& vector)
+    {
+        const double length = vector.Magnitude();
+        return length > gp::Resolution() ? vector / length : gp_Vec2d();
+    }
+
+    //! How far the curve turns from the chord at one end of it; a tangent that vanishes turns it anywhere.
+    static double Turn(const gp_Vec2d& tangent, const gp_Vec2d& chord)
+    {
+        const double lengths = tangent.Magnitude() * chord.Magnitude();
+        if (lengths <= gp::Resolution())
+            return chord.Magnitude() <= gp::Resolution() ? 0.0 : std::numbers::pi;
+        return std::atan2(std::abs(tangent.Crossed(chord)), tangent.Dot(chord));
+    }
+
+    //! Adds the chords from `from` to `to`, halving them until the curve turns little from each one at its ends and
+    //! its middle.
+    static bool Refine(const Trace& trace, const Station& from, const Station& to, Use& use, int halvings = 0)
+    {
+        const gp_Vec2d chord(from.point, to.point);
+        const Station middle = At(trace, (from.parameter + to.parameter) / 2);
+        const double turn = std::max({Turn(from.tangent, chord), Turn(middle.tangent, chord), Turn(to.tangent, chord)});
+        if (turn > kMostTurn) {
+            // A cusp or a tangent that vanishes turns the curve however short the chord.
+            if (halvings == kMostHalvings || use.points.size() >= kMostChords)
+                return false;
+            return Refine(trace, from, middle, use, halvings + 1) && Refine(trace, middle, to, use, halvings + 1);
+        }
+        use.points.push_back(to.point);
+        use.parameters.push_back(to.parameter);
+        use.middles.push_back(middle.point);
+        use.turns.push_back(turn);
+        use.tangents.push_back(Unit(to.tangent));
+        return true;
+    }
+
+    //! Whether both ends lie at their vertices, in space and on the face.
+    bool EndsAt(const Trace& trace, const Use& use, const TopoDS_Vertex& atFirst, const TopoDS_Vertex& atLast) const
+    {
+        for (const auto& [vertex, parameter, uv] : {std::tuple(atFirst, trace.first, use.points.front()),
+                                                    std::tuple(atLast, trace.last, use.points.back())}) {
+            const gp_Pnt point = BRep_Tool::Pnt(vertex);
+            const double tolerance = BRep_Tool::Tolerance(vertex);
+            if (point.Distance(trace.InSpace(parameter)) > tolerance || point.Distance(OnSurface(uv)) > tolerance ||
+                !KeepsToItsPoints(vertex))
+                return false;
+        }
+        return true;
+    }
+
+    //! Whether the vertex lies where it says that it lies on curves and surfaces, at its own parameters on them.
+    static bool KeepsToItsPoints(const TopoDS_Vertex& vertex)
+    {
+        const auto& data = static_cast<const BRep_TVertex&>(*vertex.TShape());
+        for (const Handle(BRep_PointRepresentation) & point : data.Points()) {
+            gp_Pnt place;
+            if (point->IsPointOnCurve())
+                place = point->Curve()->Value(point->Parameter());
+            else if (point->IsPointOnCurveOnSurface()) {
+                const gp_Pnt2d uv = point->PCurve()->Value(point->Parameter());
+                place = point->Surface()->Value(uv.X(), uv.Y());
+            } else if (point->IsPointOnSurface())
+                place = point->Surface()->Value(point->Parameter(), point->Parameter2());
+            else
+                continue;
+            if (place.Transformed(point->Location().Transformation()).Distance(data.Pnt()) > data.Tolerance())
+                return false;
+        }
+        return true;
+    }
+
+    //! Whether the p-curve keeps to the edge at its middle, and how far it may stray from each of its chords: as far as
+    //! it is found from the chord's middle, or as far as its turn at the chord's ends would take it.
+    bool StaysOnTheFace(const Trace& trace, Use& use, double edgeTolerance) const
+    {
+        const std::size_t chords = use.points.size() - 1;
+        for (std::size_t k = 0; k < chords; ++k) {
+            const double parameter = (use.parameters[k] + use.parameters[k + 1]) / 2;
+            const gp_Pnt2d middle = trace.isStraight ? trace.OnFace(parameter) : use.middles[k];
+            if (k == chords / 2 && OnSurface(middle).Distance(trace.InSpace(parameter)) > edgeTolerance)
+                return false;
+            if (trace.isStraight) {
+                use.slacks.push_back(0.0);
+                continue;
+            }
+            const gp_Pnt2d& a = use.points[k];
+            const gp_Pnt2d& b = use.points[k + 1];
+            const gp_Pnt2d chordMiddle((a.XY() + b.XY()) / 2);
+            const double turned = a.Distance(b) / 4 * std::tan(use.turns[k]);
+            use.slacks.push_back(kBulge * std::max(middle.Distance(chordMiddle), turned));
+        }
+        use.parameters.clear();
+        use.middles.clear();
+        return true;
+    }
+
+    std::vector<gp_Pnt2d> Polygon(const std::vector<Use>& loop) const
+    {
+        std::vector<gp_Pnt2d> polygon;
+        for (const Use& use : loop)
+            polygon.insert(polygon.end(), use.points.begin(), use.points.end() - 1);
+        return polygon;
+    }
+
+    //! An edge there and back, or two straight ones between the same vertices, which some files give as a face,
+    //! encloses nothing and so runs neither way.
+    static bool IsThereAndBack(const std::vector<Use>& loop)
+    {
+        const auto isStraight = [](const Use& use) { return use.points.size() == 2; };
+        return loop.size() == 2 && (loop[0].edge == loop[1].edge || (isStraight(loop[0]) && isStraight(loop[1])));
+    }
+
+    //! The widest loop runs anticlockwise, with the material on its left, and every other one clockwise inside it.
+    bool RunTheRightWay() const
+    {
+        std::vector<std::vector<gp_Pnt2d>> polygons;
+        std::vector<double> areas;
+        for (const auto& loop : myLoops) {
+            if (IsThereAndBack(loop))
+                continue;
+            polygons.push_back(Polygon(loop));
+            areas.push_back(SignedArea(polygons.back()));
+        }
+        if (areas.empty())
+            return true;
+        const auto widest = static_cast<std::size_t>(
+            std::distance(areas.begin(), std::max_element(areas.begin(), areas.end(), [](double a, double b) {
+                              return std::abs(a) < std::abs(b);
+                          })));
+        if (!(areas[widest] > 0))
+            return false;
+        for (std::size_t i = 0; i < polygons.size(); ++i)
+            if (i != widest && !(areas[i] < 0 && Encloses(polygons[widest], polygons[i].front())))
+                return false;
+        return true;
+    }
+
+    //! Whether chords come closer than the p-curves that they follow may be apart: chords of two uses that do not
+    //! follow each other, and chords of one use that do not follow each other; where two chords meet at a vertex,
+    //! whether their curves cross beyond its tolerance.
+    bool Cross() const
+    {
+        std::vector<Chord> chords;
+        std::vector<std::pair<int, int>> neighbours; // the previous and the next use in the loop
+        std::vector<const Use*> uses;
+        double extent = 0.0;
+        for (const auto& loop : myLoops) {
+            const int base = static_cast<int>(neighbours.size());
+            const int count = static_cast<int>(loop.size());
+            for (int i = 0; i < count; ++i) {
+                const Use& use = loop[static_cast<std::size_t>(i)];
+                uses.push_back(&use);
+                neighbours.emplace_back(base + (i + count - 1) % count, base + (i + 1) % count);
+                const int last = static_cast<int>(use.slacks.size()) - 1;
+                for (int j = 0; j <= last; ++j) {
+                    const auto k = static_cast<std::size_t>(j);
+                    chords.push_back({use.points[k], use.points[k + 1], use.slacks[k], use.tangents[k],
+                                      use.tangents[k + 1], base + i, j, j == last});
+                    extent = std::max(extent, use.points[k].XY().Modulus());
+                }
+            }
+        }
+        const double noise = 1e-12 * (1.0 + extent);
+
+        const auto left = [](const Chord& chord) { return std::min(chord.a.X(), chord.b.X()) - chord.slack; };
+        const auto right = [](const Chord& chord) { return std::max(chord.a.X(), chord.b.X()) + chord.slack; };
+        std::sort(chords.begin(), chords.end(), [&](const Chord& p, const Chord& q) { return left(p) < left(q); });
+        std::vector<const Chord*> open;
+        for (const Chord& chord : chords) {
+            std::erase_if(open, [&](const Chord* other) { return right(*other) < left(chord) - noise; });
+            for (const Chord* other : open)
+                if (Clash(chord, *other, neighbours, uses, noise))
+                    return true;
+            open.push_back(&chord);
+        }
+        return false;
+    }
+
+    bool Clash(const Chord& p, const Chord& q, const std::vector<std::pair<int, int>>& neighbours,
+               const std::vector<const Use*>& uses, double noise) const
+    {
+        const double reach = p.slack + q.slack + noise;
+        if (std::max(p.a.Y(), p.b.Y()) + reach < std::min(q.a.Y(), q.b.Y()) ||
+            std::max(q.a.Y(), q.b.Y()) + reach < std::min(p.a.Y(), p.b.Y()))
+            return false;
+        if (p.use == q.use)
+            return ClashWithin(p, q, *uses[static_cast<std::size_t>(p.use)], reach);
+
+        const auto& [before, after] = neighbours[static_cast<std::size_t>(p.use)];
+        const bool qFollows = q.use == after;
+        const bool qPrecedes = q.use == before;
+        if (!qFollows && !qPrecedes)
+            return Distance(p, q) <= reach;
+        if (qFollows && p.isLast && q.index == 0)
+            return ClashAtJoint(p, q, *uses[static_cast<std::size_t>(p.use)]);
+        if (qPrecedes && p.index == 0 && q.isLast)
+            return ClashAtJoint(q, p, *uses[static_cast<std::size_t>(q.use)]);
+        return CrossProperly(p, q) || (std::max(p.slack, q.slack) > 0 && Distance(p, q) <= reach);
+    }
+
+    //! Chords of one use: those that follow each other share a point by design; the last and the first of a closed
+    //! edge meet at its vertex.
+    bool ClashWithin(const Chord& p, const Chord& q, const Use& use, double reach) const
+    {
+        const Chord& first = p.index < q.index ? p : q;
+        const Chord& second = p.index < q.index ? q : p;
+        if (second.index - first.index == 1)
+            return false;
+        if (use.start == use.end && first.index == 0 && second.isLast)
+            return ClashAtJoint(second, first, use);
+        return Distance(p, q) <= reach;
+    }
+
+    //! Two chords, the one ending and the other starting at the end vertex of `ending`. Chords that cross must do so
+    //! within the vertex's tolerance. Near the vertex each curve keeps between its tangent there and its chord, or a
+    //! little beyond the chord where it bends back within the chord's span; curves whose ranges of direction, seen
+    //! from the vertex, overlap may cross there.
+    bool ClashAtJoint(const Chord& p, const Chord& q, const Use& ending) const
+    {
+        if (CrossProperly(p, q)) {
+            const gp_Vec2d along(p.a, p.b);
+            const gp_Vec2d across(q.a, q.b);
+            const double share = gp_Vec2d(p.a, q.a).Crossed(across) / along.Crossed(across);
+            const gp_Pnt2d crossing(p.a.XY() + share * along.XY());
+            if (OnSurface(crossing).Distance(ending.endPoint) > ending.endTolerance)
+                return true;
+        }
+        if (p.slack == 0 && q.slack == 0)
+            return false;
+
+        const gp_Vec2d base = -p.atB;
+        const gp_Vec2d back(p.b, p.a);
+        const gp_Vec2d on(q.a, q.b);
+        if (base.SquareMagnitude() == 0 || q.atA.SquareMagnitude() == 0 || back.SquareMagnitude() == 0 ||
+            on.SquareMagnitude() == 0)
+            return true;
+        const auto directions = [&](const gp_Vec2d& tangent, const gp_Vec2d& chord) {
+            const double start = base.Angle(tangent);
+            const double end = start + kSpread * tangent.Angle(chord);
+            return std::pair(std::min(start, end), std::max(start, end));
+        };
+        const auto [pLow, pHigh] = directions(base, back);
+        const auto [qLow, qHigh] = directions(q.atA, on);
+        return qLow < pHigh - kAngularNoise && pLow < qHigh - kAngularNoise;
+    }
+
+    TopoDS_Face myFace;
+    Handle(Geom_Surface) mySurface;
+    TopLoc_Location myLocation;
+    double myUResolution = 0.0;
+    double myVResolution = 0.0;
+    std::optional<gp_Pln> myPlane; //!< where the face lies, if on a plane
+    std::vector<std::vector<Use>> myLoops;
+    std::vector<Joint> myJoints;
+};
+
+} // namespace
+
+bool AlgoFix_LooksValid(const TopoDS_Face& face)
+{
+    try {
+        return FaceTest(face).Run();
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+}
+
+bool AlgoFix_FitsFace(const TopoDS_Edge& edge, const TopoDS_Face& face)
+{
+    try {
+        FaceTest test(face);
+        return test.Load() && test.Fits(TopoDS::Edge(edge.Oriented(TopAbs_FORWARD)));
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+}
+
+} // namespace orvek::internal

@@ -2,6 +2,7 @@
 
 #include <AlgoFix/AlgoFix_Limits.hpp>
 #include <AlgoFix/AlgoFix_Validity.hpp>
+#include <AlgoFix/AlgoFix_VertexCheck.hpp>
 
 #include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
@@ -24,8 +25,10 @@
 namespace orvek::internal {
 namespace {
 
-//! Tolerances are checked at sampled points, so they are given a little more than is measured.
-constexpr double kMargin = 1.1;
+//! How far a vertex's tolerance is widened beyond the contact that it must cover, tried in turn until the analyzer
+//! accepts the face. The analyzer judges a contact near a vertex by tolerances of its own, so that a little more than
+//! the contact's distance can be too little; the last makes the face's cheap test sure of the contact.
+constexpr double kWidenings[] = {1.1, 1.5, 1.0 / AlgoFix_VertexCheck::kSureShare};
 
 //! An edge of a loop with its p-curve on the face, trimmed to the edge.
 struct Side
@@ -34,6 +37,8 @@ struct Side
     TopoDS_Vertex end; //!< as the loop runs
     Handle(Geom2d_Curve) pcurve;
     double length = 0.0;
+    gp_Pnt2d start2d; //!< the ends of the p-curve, as the loop runs
+    gp_Pnt2d end2d;
 };
 
 std::vector<Side> Sides(const TopoDS_Shape& wire, const TopoDS_Face& face)
@@ -53,31 +58,39 @@ std::vector<Side> Sides(const TopoDS_Shape& wire, const TopoDS_Face& face)
         if (end.IsNull())
             return {};
         const double length = GCPnts_AbscissaPoint::Length(GeomAdaptor_Curve(curve, first, last));
-        sides.push_back({edge, end, new Geom2d_TrimmedCurve(pcurve, first, last), length});
+        const bool isForward = edge.Orientation() != TopAbs_REVERSED;
+        const gp_Pnt2d from = pcurve->Value(isForward ? first : last);
+        const gp_Pnt2d to = pcurve->Value(isForward ? last : first);
+        sides.push_back({edge, end, new Geom2d_TrimmedCurve(pcurve, first, last), length, from, to});
     }
     if (wire.Orientation() == TopAbs_REVERSED)
         std::reverse(sides.begin(), sides.end());
     return sides;
 }
 
-//! How far from the vertex that they share the p-curves of two sides cross at the farthest, within the reach; zero
-//! where they do not cross beyond its tolerance, and nothing where they cross farther than the reach.
-std::optional<double> FarthestCrossing(const Side& one, const Side& next, const Geom_Surface& surface,
-                                       const TopLoc_Location& location)
+//! How far the vertex that two sides share must reach to cover where their p-curves cross or touch: from the
+//! vertex, and from where each p-curve ends there. Zero where the face's cheap test takes every contact for the
+//! vertex's own, and nothing where one lies farther than the reach.
+std::optional<double> FarthestContact(const Side& one, const Side& next, const Geom_Surface& surface,
+                                      const TopLoc_Location& location)
 {
+    const auto onSurface = [&](const gp_Pnt2d& uv) {
+        return surface.Value(uv.X(), uv.Y()).Transformed(location.Transformation());
+    };
     const gp_Pnt corner = BRep_Tool::Pnt(one.end);
     const double tolerance = BRep_Tool::Tolerance(one.end);
+    const gp_Pnt end = onSurface(one.end2d);
+    const gp_Pnt start = onSurface(next.start2d);
     const double reach = AlgoFix_Limits::kCrossingShare * std::min(one.length, next.length);
     const Geom2dAPI_InterCurveCurve crossings(one.pcurve, next.pcurve, Precision::PConfusion());
     if (crossings.NbSegments() > 0)
         return {};
     double farthest = 0.0;
     for (int i = 1; i <= crossings.NbPoints(); ++i) {
-        const gp_Pnt2d uv = crossings.Point(i);
-        const gp_Pnt point = surface.Value(uv.X(), uv.Y()).Transformed(location.Transformation());
-        const double distance = point.Distance(corner);
-        if (distance <= tolerance)
+        const gp_Pnt point = onSurface(crossings.Point(i));
+        if (AlgoFix_VertexCheck::Covers(corner, tolerance, end, start, point))
             continue;
+        const double distance = std::max({point.Distance(corner), point.Distance(end), point.Distance(start)});
         if (distance > reach)
             return {};
         farthest = std::max(farthest, distance);
@@ -100,24 +113,26 @@ bool AlgoFix_CoverCrossingsAtCorners(const TopoDS_Face& face)
             const std::vector<Side> sides = Sides(wire.Value(), face);
             for (std::size_t i = 0; sides.size() > 1 && i < sides.size(); ++i) {
                 const Side& next = sides[(i + 1) % sides.size()];
-                const std::optional<double> crossing = FarthestCrossing(sides[i], next, *surface, location);
-                if (!crossing)
+                const std::optional<double> contact = FarthestContact(sides[i], next, *surface, location);
+                if (!contact)
                     return false;
-                if (*crossing > 0)
-                    widenings.emplace_back(sides[i].end, kMargin * *crossing);
+                if (*contact > 0)
+                    widenings.emplace_back(sides[i].end, *contact);
             }
         }
         if (widenings.empty())
             return false;
 
         std::vector<double> before;
-        for (const auto& [vertex, tolerance] : widenings) {
-            auto& data = static_cast<BRep_TVertex&>(*vertex.TShape());
-            before.push_back(data.Tolerance());
-            data.UpdateTolerance(tolerance);
+        for (const auto& [vertex, contact] : widenings)
+            before.push_back(BRep_Tool::Tolerance(vertex));
+        // Only the analyzer may accept the face: its cheap test may still doubt a contact that it covers.
+        for (const double widening : kWidenings) {
+            for (const auto& [vertex, contact] : widenings)
+                static_cast<BRep_TVertex&>(*vertex.TShape()).UpdateTolerance(widening * contact);
+            if (AlgoFix_Fault(face).empty())
+                return true;
         }
-        if (AlgoFix_FaceFault(face).empty())
-            return true;
         for (std::size_t i = widenings.size(); i-- > 0;)
             static_cast<BRep_TVertex&>(*widenings[i].first.TShape()).Tolerance(before[i]);
         return false;

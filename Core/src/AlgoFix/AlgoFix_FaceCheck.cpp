@@ -1,6 +1,7 @@
 #include <AlgoFix/AlgoFix_FaceCheck.hpp>
 
 #include <AlgoFix/AlgoFix_Limits.hpp>
+#include <AlgoFix/AlgoFix_VertexCheck.hpp>
 
 #include <BRep_CurveRepresentation.hxx>
 #include <BRep_PointRepresentation.hxx>
@@ -58,6 +59,7 @@ struct Use
     const TopoDS_TShape* end = nullptr;
     gp_Pnt endPoint;
     double endTolerance = 0.0;
+    double reach = 0.0; //!< how far apart in the parameters the edge's tolerance lets curves be and still meet
     std::vector<gp_Pnt2d> points;   //!< along the p-curve, from the start to the end
     std::vector<double> slacks;     //!< how far the p-curve may stray from each chord
     std::vector<double> parameters; //!< of the points, while they are sampled
@@ -81,7 +83,8 @@ struct Chord
     double slack = 0.0;
     gp_Vec2d atA; //!< the unit tangent of the curve at `a`, as the loop runs
     gp_Vec2d atB;
-    int use = 0; //!< over all loops of the face
+    double reach = 0.0; //!< of its use
+    int use = 0;        //!< over all loops of the face
     int index = 0;
     bool isLast = false;
 };
@@ -98,20 +101,36 @@ bool CrossProperly(const Chord& p, const Chord& q)
     return sides(Cross(p.a, p.b, q.a), Cross(p.a, p.b, q.b)) && sides(Cross(q.a, q.b, p.a), Cross(q.a, q.b, p.b));
 }
 
-double Distance(const gp_Pnt2d& point, const gp_Pnt2d& a, const gp_Pnt2d& b)
+//! The point of the chord from `a` to `b` that is nearest to the point.
+gp_Pnt2d Foot(const gp_Pnt2d& point, const gp_Pnt2d& a, const gp_Pnt2d& b)
 {
     const gp_Vec2d chord(a, b);
     const double length = chord.SquareMagnitude();
     const double share = length > 0 ? std::clamp(gp_Vec2d(a, point).Dot(chord) / length, 0.0, 1.0) : 0.0;
-    return point.Distance(a.XY() + share * chord.XY());
+    return a.XY() + share * chord.XY();
+}
+
+//! Where two chords come nearest, a point on each; where they cross, their crossing twice.
+std::pair<gp_Pnt2d, gp_Pnt2d> Nearest(const Chord& p, const Chord& q)
+{
+    if (CrossProperly(p, q)) {
+        const gp_Vec2d along(p.a, p.b);
+        const gp_Vec2d across(q.a, q.b);
+        const double share = gp_Vec2d(p.a, q.a).Crossed(across) / along.Crossed(across);
+        const gp_Pnt2d crossing(p.a.XY() + share * along.XY());
+        return {crossing, crossing};
+    }
+    const std::pair<gp_Pnt2d, gp_Pnt2d> candidates[] = {
+        {p.a, Foot(p.a, q.a, q.b)}, {p.b, Foot(p.b, q.a, q.b)}, {Foot(q.a, p.a, p.b), q.a}, {Foot(q.b, p.a, p.b), q.b}};
+    return *std::min_element(std::begin(candidates), std::end(candidates), [](const auto& one, const auto& other) {
+        return one.first.SquareDistance(one.second) < other.first.SquareDistance(other.second);
+    });
 }
 
 double Distance(const Chord& p, const Chord& q)
 {
-    if (CrossProperly(p, q))
-        return 0.0;
-    return std::min(
-        {Distance(p.a, q.a, q.b), Distance(p.b, q.a, q.b), Distance(q.a, p.a, p.b), Distance(q.b, p.a, p.b)});
+    const auto [onP, onQ] = Nearest(p, q);
+    return onP.Distance(onQ);
 }
 
 //! Twice the area that a closed polygon encloses, positive when it runs anticlockwise.
@@ -280,8 +299,8 @@ private:
         return std::all_of(myJoints.begin(), myJoints.end(), [&](const Joint& joint) {
             const double du = std::abs(joint.end.X() - joint.start.X());
             const double dv = std::abs(joint.end.Y() - joint.start.Y());
-            return du <= std::min(uReach, 2 * myUResolution * joint.tolerance) &&
-                   dv <= std::min(vReach, 2 * myVResolution * joint.tolerance);
+            const double resolved = 2 * AlgoFix_VertexCheck::kMeasuredShare * joint.tolerance;
+            return du <= std::min(uReach, myUResolution * resolved) && dv <= std::min(vReach, myVResolution * resolved);
         });
     }
 
@@ -310,6 +329,7 @@ private:
         const double edgeTolerance = trace->curve ? BRep_Tool::Tolerance(edge) : BRep_Tool::Tolerance(start);
         if (!StaysOnTheFace(*trace, use, edgeTolerance))
             return {};
+        use.reach = std::max(myUResolution, myVResolution) * edgeTolerance;
         if (!isForward) {
             std::reverse(use.points.begin(), use.points.end());
             std::reverse(use.slacks.begin(), use.slacks.end());
@@ -443,33 +463,10 @@ private:
     //! Whether both ends lie at their vertices, in space and on the face.
     bool EndsAt(const Trace& trace, const Use& use, const TopoDS_Vertex& atFirst, const TopoDS_Vertex& atLast) const
     {
+        using namespace AlgoFix_VertexCheck;
         for (const auto& [vertex, parameter, uv] : {std::tuple(atFirst, trace.first, use.points.front()),
                                                     std::tuple(atLast, trace.last, use.points.back())}) {
-            const gp_Pnt point = BRep_Tool::Pnt(vertex);
-            const double tolerance = BRep_Tool::Tolerance(vertex);
-            if (point.Distance(trace.InSpace(parameter)) > tolerance || point.Distance(OnSurface(uv)) > tolerance ||
-                !KeepsToItsPoints(vertex))
-                return false;
-        }
-        return true;
-    }
-
-    //! Whether the vertex lies where it says that it lies on curves and surfaces, at its own parameters on them.
-    static bool KeepsToItsPoints(const TopoDS_Vertex& vertex)
-    {
-        const auto& data = static_cast<const BRep_TVertex&>(*vertex.TShape());
-        for (const Handle(BRep_PointRepresentation) & point : data.Points()) {
-            gp_Pnt place;
-            if (point->IsPointOnCurve())
-                place = point->Curve()->Value(point->Parameter());
-            else if (point->IsPointOnCurveOnSurface()) {
-                const gp_Pnt2d uv = point->PCurve()->Value(point->Parameter());
-                place = point->Surface()->Value(uv.X(), uv.Y());
-            } else if (point->IsPointOnSurface())
-                place = point->Surface()->Value(point->Parameter(), point->Parameter2());
-            else
-                continue;
-            if (place.Transformed(point->Location().Transformation()).Distance(data.Pnt()) > data.Tolerance())
+            if (!Holds(vertex, trace.InSpace(parameter)) || !Holds(vertex, OnSurface(uv)) || !KeepsToItsPoints(vertex))
                 return false;
         }
         return true;
@@ -483,7 +480,8 @@ private:
         for (std::size_t k = 0; k < chords; ++k) {
             const double parameter = (use.parameters[k] + use.parameters[k + 1]) / 2;
             const gp_Pnt2d middle = trace.isStraight ? trace.OnFace(parameter) : use.middles[k];
-            if (k == chords / 2 && OnSurface(middle).Distance(trace.InSpace(parameter)) > edgeTolerance)
+            if (k == chords / 2 && OnSurface(middle).Distance(trace.InSpace(parameter)) >
+                                       AlgoFix_VertexCheck::kMeasuredShare * edgeTolerance)
                 return false;
             if (trace.isStraight) {
                 use.slacks.push_back(0.0);
@@ -541,9 +539,9 @@ private:
         return true;
     }
 
-    //! Whether chords come closer than the p-curves that they follow may be apart: chords of two uses that do not
-    //! follow each other, and chords of one use that do not follow each other; where two chords meet at a vertex,
-    //! whether their curves cross beyond its tolerance.
+    //! Whether chords come closer than the p-curves that they follow may be apart, or than their edges' tolerances let
+    //! them, where the analyzer could find a crossing: chords of two uses, and chords of one use that do not follow
+    //! each other. Where two uses meet at a vertex, what their chords share must lie well inside its tolerance.
     bool Cross() const
     {
         std::vector<Chord> chords;
@@ -561,15 +559,16 @@ private:
                 for (int j = 0; j <= last; ++j) {
                     const auto k = static_cast<std::size_t>(j);
                     chords.push_back({use.points[k], use.points[k + 1], use.slacks[k], use.tangents[k],
-                                      use.tangents[k + 1], base + i, j, j == last});
+                                      use.tangents[k + 1], use.reach, base + i, j, j == last});
                     extent = std::max(extent, use.points[k].XY().Modulus());
                 }
             }
         }
         const double noise = 1e-12 * (1.0 + extent);
 
-        const auto left = [](const Chord& chord) { return std::min(chord.a.X(), chord.b.X()) - chord.slack; };
-        const auto right = [](const Chord& chord) { return std::max(chord.a.X(), chord.b.X()) + chord.slack; };
+        const auto margin = [](const Chord& chord) { return chord.slack + chord.reach; };
+        const auto left = [&](const Chord& chord) { return std::min(chord.a.X(), chord.b.X()) - margin(chord); };
+        const auto right = [&](const Chord& chord) { return std::max(chord.a.X(), chord.b.X()) + margin(chord); };
         std::sort(chords.begin(), chords.end(), [&](const Chord& p, const Chord& q) { return left(p) < left(q); });
         std::vector<const Chord*> open;
         for (const Chord& chord : chords) {
@@ -585,61 +584,58 @@ private:
     bool Clash(const Chord& p, const Chord& q, const std::vector<std::pair<int, int>>& neighbours,
                const std::vector<const Use*>& uses, double noise) const
     {
-        const double reach = p.slack + q.slack + noise;
+        const double reach = p.slack + q.slack + p.reach + q.reach + noise;
         if (std::max(p.a.Y(), p.b.Y()) + reach < std::min(q.a.Y(), q.b.Y()) ||
             std::max(q.a.Y(), q.b.Y()) + reach < std::min(p.a.Y(), p.b.Y()))
             return false;
+        if (Distance(p, q) > reach)
+            return false;
+        const auto use = [&](int index) -> const Use& { return *uses[static_cast<std::size_t>(index)]; };
         if (p.use == q.use)
-            return ClashWithin(p, q, *uses[static_cast<std::size_t>(p.use)], reach);
+            return ClashWithin(p, q, use(p.use));
 
         const auto& [before, after] = neighbours[static_cast<std::size_t>(p.use)];
-        const bool qFollows = q.use == after;
-        const bool qPrecedes = q.use == before;
-        if (!qFollows && !qPrecedes)
-            return Distance(p, q) <= reach;
-        if (qFollows && p.isLast && q.index == 0)
-            return ClashAtJoint(p, q, *uses[static_cast<std::size_t>(p.use)]);
-        if (qPrecedes && p.index == 0 && q.isLast)
-            return ClashAtJoint(q, p, *uses[static_cast<std::size_t>(q.use)]);
-        return CrossProperly(p, q) || (std::max(p.slack, q.slack) > 0 && Distance(p, q) <= reach);
+        // In a loop of two uses, each follows the other, and the chords may meet at either vertex.
+        if (q.use == after && IsCoveredAtJoint(p, q, use(p.use), use(q.use)))
+            return false;
+        if (q.use == before && IsCoveredAtJoint(q, p, use(q.use), use(p.use)))
+            return false;
+        return true;
     }
 
-    //! Chords of one use: those that follow each other share a point by design; the last and the first of a closed
-    //! edge meet at its vertex.
-    bool ClashWithin(const Chord& p, const Chord& q, const Use& use, double reach) const
+    //! Chords of one use that come near each other: those that follow each other share a point by design; the last
+    //! and the first of a closed edge meet at its vertex.
+    bool ClashWithin(const Chord& p, const Chord& q, const Use& use) const
     {
         const Chord& first = p.index < q.index ? p : q;
         const Chord& second = p.index < q.index ? q : p;
         if (second.index - first.index == 1)
             return false;
-        if (use.start == use.end && first.index == 0 && second.isLast)
-            return ClashAtJoint(second, first, use);
-        return Distance(p, q) <= reach;
+        return !(use.start == use.end && IsCoveredAtJoint(second, first, use, use));
     }
 
-    //! Two chords, the one ending and the other starting at the end vertex of `ending`. Chords that cross must do so
-    //! within the vertex's tolerance. Near the vertex each curve keeps between its tangent there and its chord, or a
-    //! little beyond the chord where it bends back within the chord's span; curves whose ranges of direction, seen
-    //! from the vertex, overlap may cross there.
-    bool ClashAtJoint(const Chord& p, const Chord& q, const Use& ending) const
+    //! Whether what two chords share, the one of a use that ends at a vertex and the other of the use that starts
+    //! there, is the vertex's own: the place where they come nearest, or cross, lies close to where both uses end and
+    //! well inside the vertex's tolerance. Near the vertex each curve keeps between its tangent there and its chord,
+    //! or a little beyond the chord where it bends back within the chord's span; where both chords are the ones at
+    //! the vertex, curves whose ranges of direction, seen from the vertex, overlap may cross there.
+    bool IsCoveredAtJoint(const Chord& p, const Chord& q, const Use& ending, const Use& starting) const
     {
-        if (CrossProperly(p, q)) {
-            const gp_Vec2d along(p.a, p.b);
-            const gp_Vec2d across(q.a, q.b);
-            const double share = gp_Vec2d(p.a, q.a).Crossed(across) / along.Crossed(across);
-            const gp_Pnt2d crossing(p.a.XY() + share * along.XY());
-            if (OnSurface(crossing).Distance(ending.endPoint) > ending.endTolerance)
-                return true;
-        }
-        if (p.slack == 0 && q.slack == 0)
-            return false;
+        const gp_Pnt end = OnSurface(ending.points.back());
+        const gp_Pnt start = OnSurface(starting.points.front());
+        const auto [onP, onQ] = Nearest(p, q);
+        for (const gp_Pnt2d& contact : {onP, onQ})
+            if (!AlgoFix_VertexCheck::Covers(ending.endPoint, ending.endTolerance, end, start, OnSurface(contact)))
+                return false;
+        if (!p.isLast || q.index != 0 || (p.slack == 0 && q.slack == 0))
+            return true;
 
         const gp_Vec2d base = -p.atB;
         const gp_Vec2d back(p.b, p.a);
         const gp_Vec2d on(q.a, q.b);
         if (base.SquareMagnitude() == 0 || q.atA.SquareMagnitude() == 0 || back.SquareMagnitude() == 0 ||
             on.SquareMagnitude() == 0)
-            return true;
+            return false;
         const auto directions = [&](const gp_Vec2d& tangent, const gp_Vec2d& chord) {
             const double start = base.Angle(tangent);
             const double end = start + kSpread * tangent.Angle(chord);
@@ -647,7 +643,7 @@ private:
         };
         const auto [pLow, pHigh] = directions(base, back);
         const auto [qLow, qHigh] = directions(q.atA, on);
-        return qLow < pHigh - kAngularNoise && pLow < qHigh - kAngularNoise;
+        return !(qLow < pHigh - kAngularNoise && pLow < qHigh - kAngularNoise);
     }
 
     TopoDS_Face myFace;

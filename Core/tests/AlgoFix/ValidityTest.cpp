@@ -91,6 +91,29 @@ TopoDS_Shape OvershotCorner(double tolerance)
                 {Wire({bottom, right, Segment(corners[2], corners[3]), Segment(corners[3], corners[0])})});
 }
 
+//! A rectangle of a real pin, 0.426 by 0.2, whose edges lie up to 3.7e-5 off its plane. Its left side ends on the
+//! bottom a hair short of it, 2.8e-4 from the corner, which lies where the bottom ends; the corner's tolerance covers
+//! that end, but the analyzer takes the touch for the boundary crossing itself.
+TopoDS_Shape EndsBesideTheCorner(double cornerTolerance = 3.104e-4)
+{
+    const auto vertex = [](const gp_Pnt& point, double tolerance) { return Widened(Vertex(point), tolerance); };
+    const auto line = [](const gp_Pnt& from, const gp_Pnt& to, const TopoDS_Vertex& start, const TopoDS_Vertex& end) {
+        const TopoDS_Edge edge = Edge(new Geom_Line(from, gp_Vec(from, to)), 0.0, from.Distance(to), start, end);
+        BRep_Builder().UpdateEdge(edge, 3.25e-5);
+        return edge;
+    };
+    const gp_Pnt bottomRight(0.426126635, 0, 2.95e-5);
+    const gp_Pnt topRight(0.426126658, 0.2, 2.95e-5);
+    const gp_Pnt topLeft(-0.000137593719, 0.2, -2.948e-5);
+    const TopoDS_Vertex corners[] = {vertex({-0.000417351245, 0, -3.673e-5}, cornerTolerance),
+                                     vertex(bottomRight, 4.35e-5), vertex(topRight, 4.35e-5), vertex(topLeft, 3.25e-5)};
+    const TopoDS_Edge bottom = line(bottomRight, {-0.000417352242, 0, -2.952e-5}, corners[1], corners[0]);
+    return Flat({}, gp::DZ(),
+                {Wire({bottom.Reversed(), line(bottomRight, topRight, corners[1], corners[2]),
+                       line(topRight, topLeft, corners[2], corners[3]),
+                       line(topLeft, {-0.000137588111, 7.845e-12, -2.948e-5}, corners[3], corners[0])})});
+}
+
 //! A closed edge on a plane whose curve, and so its p-curve, loops round once more inside itself, crossing itself
 //! at the origin; the loop still runs anticlockwise.
 TopoDS_Shape LoopInALoop()
@@ -226,6 +249,8 @@ TEST(Validity, EveryFaultOfABoundaryIsDoubtedAndNamed)
          Flat({}, gp::DZ(), {Wire({Segment(corners[0], corners[1]), Segment(corners[1], corners[2]), overlong})}),
          "a vertex lies off its edge beyond its tolerance"},
         {"sides cross beside their corner", OvershotCorner(0.035), "the boundary of a face crosses itself"},
+        {"side ends on its neighbour beside the corner", EndsBesideTheCorner(),
+         "the boundary of a face crosses itself"},
         {"edge crosses itself", LoopInALoop(), "the boundary of a face crosses itself"},
         {"vertex off its own point", VertexWithAFalsePoint(), "a vertex lies off its edge beyond its tolerance"},
         {"loop open on the face", UnclosedOnTheFace(), "a boundary of a face is not closed"},
@@ -427,16 +452,31 @@ TEST(FixShape, NoInvalidFaceLeavesWithoutAFinding)
     }
 }
 
-TEST(FixShape, ACornerThatItsSidesOvershootIsCoveredByItsVertex)
+//! Sides that cross beside their corner, or one that ends on the other short of it, leave a sliver that the corner's
+//! vertex is widened to cover, by as little as the analyzer accepts.
+TEST(FixShape, ACornerThatItsSidesOvershootOrTouchIsCoveredByItsVertex)
 {
-    const AlgoFix_Result result = Fix(OvershotCorner(0.035));
-    ASSERT_FALSE(result.shape.IsNull());
-    EXPECT_TRUE(BRepCheck_Analyzer(result.shape).IsValid());
-    EXPECT_TRUE(result.findings.empty());
-    // The sides cross at (10, 0), 0.03 * sqrt(2) from the vertex.
-    double widest = 0.0;
-    for (TopExp_Explorer vertex(result.shape, TopAbs_VERTEX); vertex.More(); vertex.Next())
-        widest = std::max(widest, BRep_Tool::Tolerance(TopoDS::Vertex(vertex.Current())));
-    EXPECT_GE(widest, 0.03 * std::sqrt(2.0));
-    EXPECT_LT(widest, 0.05);
+    const struct
+    {
+        const char* name;
+        TopoDS_Shape face;
+        double least;
+        double most;
+    } cases[] = {
+        // The sides cross at (10, 0), 0.03 * sqrt(2) from the vertex.
+        {"sides cross", OvershotCorner(0.035), 0.03 * std::sqrt(2.0), 0.05},
+        // The corner's tolerance covers the end already; the analyzer wants more than a tenth beyond it.
+        {"side ends on its neighbour", EndsBesideTheCorner(), 3.104e-4, 1e-3},
+    };
+    for (const auto& [name, face, least, most] : cases) {
+        const AlgoFix_Result result = Fix(face);
+        ASSERT_FALSE(result.shape.IsNull()) << name;
+        EXPECT_TRUE(BRepCheck_Analyzer(result.shape).IsValid()) << name;
+        EXPECT_TRUE(result.findings.empty()) << name;
+        double widest = 0.0;
+        for (TopExp_Explorer vertex(result.shape, TopAbs_VERTEX); vertex.More(); vertex.Next())
+            widest = std::max(widest, BRep_Tool::Tolerance(TopoDS::Vertex(vertex.Current())));
+        EXPECT_GT(widest, least) << name;
+        EXPECT_LT(widest, most) << name;
+    }
 }

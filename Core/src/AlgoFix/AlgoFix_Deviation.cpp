@@ -13,9 +13,6 @@ namespace {
 
 using namespace AlgoFix_Limits;
 
-//! BRepCheck_Analyzer divides every edge into this many equal intervals.
-constexpr int kCheckedIntervals = 22;
-
 template <typename Distance>
 double Greatest(const Adaptor3d_Curve& curve, int detail, double limit, const Distance& distanceAt)
 {

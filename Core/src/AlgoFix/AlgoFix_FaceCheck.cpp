@@ -11,7 +11,9 @@
 #include <Bnd_Box2d.hxx>
 #include <ElSLib.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
+#include <GeomAdaptor_Curve.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
@@ -37,7 +39,8 @@ namespace {
 constexpr int kLeastChords = 4;
 
 //! A chord is halved until the p-curve turns through no more than this angle from it at either end, so that no turn
-//! of the curve hides between two samples. A curve that needs more chords than `kMostChords` is doubted.
+//! of the curve hides between two samples. A curve that needs more chords than `kMostChords` beyond those that it
+//! starts with is doubted.
 constexpr double kMostTurn = 0.25;
 constexpr int kMostChords = 256;
 constexpr int kMostHalvings = 8;
@@ -159,9 +162,10 @@ bool Encloses(const std::vector<gp_Pnt2d>& polygon, const gp_Pnt2d& point)
 struct Trace
 {
     Handle(Geom_Curve) curve; //!< null at a pole, where all of the edge is at `pole`
+    std::optional<GeomAdaptor_Curve> inSpace;
     TopLoc_Location location;
     gp_Pnt pole;
-    //! The adaptor keeps the span of a spline that it evaluated last, which the next point mostly shares.
+    //! The adaptors keep the span of a spline that they evaluated last, which the next point mostly shares.
     std::optional<Geom2dAdaptor_Curve> pcurve;
     const gp_Pln* plane = nullptr; //!< without a p-curve, a straight edge follows the foot of its line in this plane
     bool isStraight = false;
@@ -172,7 +176,7 @@ struct Trace
     {
         if (!curve)
             return pole;
-        const gp_Pnt point = curve->Value(parameter);
+        const gp_Pnt point = inSpace->Value(parameter);
         return location.IsIdentity() ? point : point.Transformed(location.Transformation());
     }
 
@@ -197,15 +201,27 @@ class FaceTest
 public:
     explicit FaceTest(const TopoDS_Face& face) : myFace(TopoDS::Face(face.Oriented(TopAbs_FORWARD))) {}
 
-    bool Run()
+    AlgoFix_FaceDoubt Run()
     {
         if (!Load())
-            return false;
+            return {};
 
-        for (TopoDS_Iterator wire(myFace); wire.More(); wire.Next())
+        for (TopoDS_Iterator wire(myFace); wire.More(); wire.Next()) {
             if (wire.Value().ShapeType() != TopAbs_WIRE || !AddLoop(wire.Value()))
-                return false;
-        return !myLoops.empty() && Join() && RunTheRightWay() && !Cross();
+                return {};
+            myWires.push_back(wire.Value());
+        }
+        if (myLoops.empty() || !Join() || !RunTheRightWay())
+            return {};
+        std::vector<bool> atCorners(myLoops.size(), false);
+        if (!Cross(atCorners))
+            return {};
+        AlgoFix_FaceDoubt doubt;
+        for (std::size_t i = 0; i < myWires.size(); ++i)
+            if (atCorners[i])
+                doubt.cornerWires.push_back(myWires[i]);
+        doubt.isSure = doubt.cornerWires.empty();
+        return doubt;
     }
 
     bool Load()
@@ -213,7 +229,7 @@ public:
         mySurface = BRep_Tool::Surface(myFace, myLocation);
         if (!mySurface)
             return false;
-        const GeomAdaptor_Surface adaptor(mySurface);
+        const GeomAdaptor_Surface& adaptor = myAdaptor.emplace(mySurface);
         myUResolution = adaptor.UResolution(AlgoFix_kResolvedLength) / AlgoFix_kResolvedLength;
         myVResolution = adaptor.VResolution(AlgoFix_kResolvedLength) / AlgoFix_kResolvedLength;
         // A scaled placement would scale the parameters as well.
@@ -228,7 +244,7 @@ public:
 private:
     gp_Pnt OnSurface(const gp_Pnt2d& uv) const
     {
-        const gp_Pnt point = mySurface->Value(uv.X(), uv.Y());
+        const gp_Pnt point = myAdaptor->Value(uv.X(), uv.Y());
         return myLocation.IsIdentity() ? point : point.Transformed(myLocation.Transformation());
     }
 
@@ -327,6 +343,10 @@ private:
         if (!EndsAt(*trace, use, isForward ? start : end, isForward ? end : start))
             return {};
         const double edgeTolerance = trace->curve ? BRep_Tool::Tolerance(edge) : BRep_Tool::Tolerance(start);
+        // Where curves meet beside a vertex, the analyzer weighs the tolerances of the edges as well as the vertex's;
+        // a vertex narrower than its edge, which the repair never leaves, makes that weighing unforeseeable.
+        if (BRep_Tool::Tolerance(start) < edgeTolerance || BRep_Tool::Tolerance(end) < edgeTolerance)
+            return {};
         if (!StaysOnTheFace(*trace, use, edgeTolerance))
             return {};
         use.reach = std::max(myUResolution, myVResolution) * edgeTolerance;
@@ -351,6 +371,8 @@ private:
         const bool isPole = BRep_Tool::Degenerated(edge);
         if (!isPole)
             trace.curve = BRep_Tool::Curve(edge, trace.location, trace.first, trace.last);
+        if (trace.curve)
+            trace.inSpace.emplace(trace.curve);
         else if (!start.IsNull())
             trace.pole = BRep_Tool::Pnt(start);
         // Without a p-curve of its own, a straight edge runs in a plane along the foot of its line, which is what
@@ -395,18 +417,39 @@ private:
             return use;
         }
 
-        const double step = (trace.last - trace.first) / kLeastChords;
-        Station previous = At(trace, trace.first);
+        const std::vector<double> stations = Stations(trace);
+        Station previous = At(trace, stations.front());
         use.points.push_back(previous.point);
         use.parameters.push_back(previous.parameter);
         use.tangents.push_back(Unit(previous.tangent));
-        for (int i = 1; i <= kLeastChords; ++i) {
-            const Station next = At(trace, i == kLeastChords ? trace.last : trace.first + i * step);
-            if (!Refine(trace, previous, next, use))
+        const std::size_t most = kMostChords + stations.size();
+        for (std::size_t i = 1; i < stations.size(); ++i) {
+            const Station next = At(trace, stations[i]);
+            if (!Refine(trace, previous, next, use, most))
                 return {};
             previous = next;
         }
         return use;
+    }
+
+    //! Where the first chords of a p-curve end: at every knot of a spline, so that a span that bends on its own is
+    //! followed, and else, or where a spline has fewer spans, at equal steps.
+    static std::vector<double> Stations(const Trace& trace)
+    {
+        std::vector<double> stations = {trace.first};
+        if (trace.pcurve->GetType() == GeomAbs_BSplineCurve) {
+            const Handle(Geom2d_BSplineCurve) spline = trace.pcurve->BSpline();
+            for (const double knot : spline->Knots())
+                if (knot > trace.first && knot < trace.last)
+                    stations.push_back(knot);
+        }
+        if (stations.size() < static_cast<std::size_t>(kLeastChords)) {
+            stations.resize(1);
+            for (int i = 1; i < kLeastChords; ++i)
+                stations.push_back(std::lerp(trace.first, trace.last, static_cast<double>(i) / kLeastChords));
+        }
+        stations.push_back(trace.last);
+        return stations;
     }
 
     //! A point of a p-curve with its parameter and its derivative.
@@ -441,16 +484,18 @@ private:
 
     //! Adds the chords from `from` to `to`, halving them until the curve turns little from each one at its ends and
     //! its middle.
-    static bool Refine(const Trace& trace, const Station& from, const Station& to, Use& use, int halvings = 0)
+    static bool Refine(const Trace& trace, const Station& from, const Station& to, Use& use, std::size_t most,
+                       int halvings = 0)
     {
         const gp_Vec2d chord(from.point, to.point);
         const Station middle = At(trace, (from.parameter + to.parameter) / 2);
         const double turn = std::max({Turn(from.tangent, chord), Turn(middle.tangent, chord), Turn(to.tangent, chord)});
         if (turn > kMostTurn) {
             // A cusp or a tangent that vanishes turns the curve however short the chord.
-            if (halvings == kMostHalvings || use.points.size() >= kMostChords)
+            if (halvings == kMostHalvings || use.points.size() >= most)
                 return false;
-            return Refine(trace, from, middle, use, halvings + 1) && Refine(trace, middle, to, use, halvings + 1);
+            return Refine(trace, from, middle, use, most, halvings + 1) &&
+                   Refine(trace, middle, to, use, most, halvings + 1);
         }
         use.points.push_back(to.point);
         use.parameters.push_back(to.parameter);
@@ -476,17 +521,15 @@ private:
     //! it is found from the chord's middle, or as far as its turn at the chord's ends would take it.
     bool StaysOnTheFace(const Trace& trace, Use& use, double edgeTolerance) const
     {
+        if (!DeviatesWithin(trace, AlgoFix_VertexCheck::kMeasuredShare * edgeTolerance))
+            return false;
         const std::size_t chords = use.points.size() - 1;
         for (std::size_t k = 0; k < chords; ++k) {
-            const double parameter = (use.parameters[k] + use.parameters[k + 1]) / 2;
-            const gp_Pnt2d middle = trace.isStraight ? trace.OnFace(parameter) : use.middles[k];
-            if (k == chords / 2 && OnSurface(middle).Distance(trace.InSpace(parameter)) >
-                                       AlgoFix_VertexCheck::kMeasuredShare * edgeTolerance)
-                return false;
             if (trace.isStraight) {
                 use.slacks.push_back(0.0);
                 continue;
             }
+            const gp_Pnt2d& middle = use.middles[k];
             const gp_Pnt2d& a = use.points[k];
             const gp_Pnt2d& b = use.points[k + 1];
             const gp_Pnt2d chordMiddle((a.XY() + b.XY()) / 2);
@@ -495,6 +538,23 @@ private:
         }
         use.parameters.clear();
         use.middles.clear();
+        return true;
+    }
+
+    //! Whether the image of the p-curve keeps within the distance of the curve in space at the points where the
+    //! analyzer compares them. Between a line and a straight p-curve on a plane the distance changes evenly, so their
+    //! ends tell.
+    bool DeviatesWithin(const Trace& trace, double distance) const
+    {
+        const auto deviation = [&](double parameter) {
+            return OnSurface(trace.OnFace(parameter)).Distance(trace.InSpace(parameter));
+        };
+        const bool isEven =
+            myPlane && trace.isStraight && trace.curve && trace.curve->DynamicType() == STANDARD_TYPE(Geom_Line);
+        const int intervals = isEven ? 1 : AlgoFix_Limits::kCheckedIntervals;
+        for (int i = 0; i <= intervals; ++i)
+            if (deviation(std::lerp(trace.first, trace.last, static_cast<double>(i) / intervals)) > distance)
+                return false;
         return true;
     }
 
@@ -539,21 +599,33 @@ private:
         return true;
     }
 
-    //! Whether chords come closer than the p-curves that they follow may be apart, or than their edges' tolerances let
-    //! them, where the analyzer could find a crossing: chords of two uses, and chords of one use that do not follow
-    //! each other. Where two uses meet at a vertex, what their chords share must lie well inside its tolerance.
-    bool Cross() const
+    //! How chords may clash: not at all, only beside the vertex where their uses meet, or elsewhere.
+    enum class Clash
+    {
+        None,
+        AtCorner,
+        Elsewhere
+    };
+
+    //! Whether no chords come closer than the p-curves that they follow may be apart, or than their edges' tolerances
+    //! let them, where the analyzer could find a crossing, other than beside a vertex where two uses meet: chords of
+    //! two uses, and chords of one use that do not follow each other. Marks the loops with chords that may clash
+    //! beside a vertex, where what they share does not lie well inside its tolerance.
+    bool Cross(std::vector<bool>& atCorners) const
     {
         std::vector<Chord> chords;
         std::vector<std::pair<int, int>> neighbours; // the previous and the next use in the loop
         std::vector<const Use*> uses;
+        std::vector<std::size_t> loopOfUse;
         double extent = 0.0;
-        for (const auto& loop : myLoops) {
+        for (std::size_t l = 0; l < myLoops.size(); ++l) {
+            const auto& loop = myLoops[l];
             const int base = static_cast<int>(neighbours.size());
             const int count = static_cast<int>(loop.size());
             for (int i = 0; i < count; ++i) {
                 const Use& use = loop[static_cast<std::size_t>(i)];
                 uses.push_back(&use);
+                loopOfUse.push_back(l);
                 neighbours.emplace_back(base + (i + count - 1) % count, base + (i + 1) % count);
                 const int last = static_cast<int>(use.slacks.size()) - 1;
                 for (int j = 0; j <= last; ++j) {
@@ -573,45 +645,52 @@ private:
         std::vector<const Chord*> open;
         for (const Chord& chord : chords) {
             std::erase_if(open, [&](const Chord* other) { return right(*other) < left(chord) - noise; });
-            for (const Chord* other : open)
-                if (Clash(chord, *other, neighbours, uses, noise))
-                    return true;
+            for (const Chord* other : open) {
+                const Clash clash = ClashOf(chord, *other, neighbours, uses, noise);
+                if (clash == Clash::Elsewhere)
+                    return false;
+                if (clash == Clash::AtCorner)
+                    atCorners[loopOfUse[static_cast<std::size_t>(chord.use)]] = true;
+            }
             open.push_back(&chord);
         }
-        return false;
+        return true;
     }
 
-    bool Clash(const Chord& p, const Chord& q, const std::vector<std::pair<int, int>>& neighbours,
-               const std::vector<const Use*>& uses, double noise) const
+    Clash ClashOf(const Chord& p, const Chord& q, const std::vector<std::pair<int, int>>& neighbours,
+                  const std::vector<const Use*>& uses, double noise) const
     {
         const double reach = p.slack + q.slack + p.reach + q.reach + noise;
         if (std::max(p.a.Y(), p.b.Y()) + reach < std::min(q.a.Y(), q.b.Y()) ||
             std::max(q.a.Y(), q.b.Y()) + reach < std::min(p.a.Y(), p.b.Y()))
-            return false;
+            return Clash::None;
         if (Distance(p, q) > reach)
-            return false;
+            return Clash::None;
         const auto use = [&](int index) -> const Use& { return *uses[static_cast<std::size_t>(index)]; };
         if (p.use == q.use)
             return ClashWithin(p, q, use(p.use));
 
         const auto& [before, after] = neighbours[static_cast<std::size_t>(p.use)];
+        if (q.use != after && q.use != before)
+            return Clash::Elsewhere;
         // In a loop of two uses, each follows the other, and the chords may meet at either vertex.
-        if (q.use == after && IsCoveredAtJoint(p, q, use(p.use), use(q.use)))
-            return false;
-        if (q.use == before && IsCoveredAtJoint(q, p, use(q.use), use(p.use)))
-            return false;
-        return true;
+        if ((q.use == after && IsCoveredAtJoint(p, q, use(p.use), use(q.use))) ||
+            (q.use == before && IsCoveredAtJoint(q, p, use(q.use), use(p.use))))
+            return Clash::None;
+        return Clash::AtCorner;
     }
 
     //! Chords of one use that come near each other: those that follow each other share a point by design; the last
     //! and the first of a closed edge meet at its vertex.
-    bool ClashWithin(const Chord& p, const Chord& q, const Use& use) const
+    Clash ClashWithin(const Chord& p, const Chord& q, const Use& use) const
     {
         const Chord& first = p.index < q.index ? p : q;
         const Chord& second = p.index < q.index ? q : p;
         if (second.index - first.index == 1)
-            return false;
-        return !(use.start == use.end && IsCoveredAtJoint(second, first, use, use));
+            return Clash::None;
+        if (use.start != use.end || !second.isLast || first.index != 0)
+            return Clash::Elsewhere;
+        return IsCoveredAtJoint(second, first, use, use) ? Clash::None : Clash::AtCorner;
     }
 
     //! Whether what two chords share, the one of a use that ends at a vertex and the other of the use that starts
@@ -643,28 +722,42 @@ private:
         };
         const auto [pLow, pHigh] = directions(base, back);
         const auto [qLow, qHigh] = directions(q.atA, on);
-        return !(qLow < pHigh - kAngularNoise && pLow < qHigh - kAngularNoise);
+        const double apart = std::max(qLow - pHigh, pLow - qHigh);
+        if (apart <= kAngularNoise)
+            return false;
+        // Curves that leave ends a gap apart in nearly one direction can still meet where the gap closes, as far
+        // beyond the ends as the gap over the sine of the angle between them.
+        const double gap = p.b.Distance(q.a);
+        const double beyond = gap / std::sin(std::min(apart, std::numbers::pi / 2)) - gap;
+        return beyond <= AlgoFix_VertexCheck::kSureShare * std::min(myUResolution, myVResolution) * ending.endTolerance;
     }
 
     TopoDS_Face myFace;
     Handle(Geom_Surface) mySurface;
+    std::optional<GeomAdaptor_Surface> myAdaptor; //!< of `mySurface`, which keeps the span that it evaluated last
     TopLoc_Location myLocation;
     double myUResolution = 0.0;
     double myVResolution = 0.0;
     std::optional<gp_Pln> myPlane; //!< where the face lies, if on a plane
     std::vector<std::vector<Use>> myLoops;
+    std::vector<TopoDS_Shape> myWires; //!< of the loops
     std::vector<Joint> myJoints;
 };
 
 } // namespace
 
-bool AlgoFix_LooksValid(const TopoDS_Face& face)
+AlgoFix_FaceDoubt AlgoFix_DoubtOf(const TopoDS_Face& face)
 {
     try {
         return FaceTest(face).Run();
     } catch (const Standard_Failure&) {
-        return false;
+        return {};
     }
+}
+
+bool AlgoFix_LooksValid(const TopoDS_Face& face)
+{
+    return AlgoFix_DoubtOf(face).isSure;
 }
 
 bool AlgoFix_FitsFace(const TopoDS_Edge& edge, const TopoDS_Face& face)

@@ -19,6 +19,10 @@ constexpr double kFarPastUncertainty = 4.0;
 //! small parts that most files hold.
 constexpr double kLargestTolerance = 1.0;
 
+//! `BRepCheck_Analyzer` compares an edge's curve in space with each of its p-curves at the ends of this many equal
+//! intervals of its range.
+constexpr int kCheckedIntervals = 22;
+
 // From the size.
 
 //! Beyond this, a double no longer resolves a thousandth of a millimetre: a coordinate, parameter or deviation that

@@ -5,8 +5,11 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepCheck_ListOfStatus.hxx>
 #include <BRepCheck_Result.hxx>
+#include <BRepCheck_Wire.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
 
 #include <algorithm>
 #include <utility>
@@ -114,9 +117,32 @@ std::string AlgoFix_Fault(const TopoDS_Shape& shape)
     }
 }
 
+namespace {
+
+//! Whether the analyzer finds that the wire of the face crosses itself nowhere: the one test of it that settles how
+//! its curves meet at their corners, at a fraction of the cost of all of them.
+bool CrossesNowhere(const TopoDS_Shape& wire, const TopoDS_Face& face)
+{
+    try {
+        TopoDS_Edge first;
+        TopoDS_Edge second;
+        return BRepCheck_Wire(TopoDS::Wire(wire)).SelfIntersect(face, first, second, false) == BRepCheck_NoError;
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+}
+
+} // namespace
+
 std::string AlgoFix_FaceFault(const TopoDS_Face& face)
 {
-    return AlgoFix_LooksValid(face) ? std::string() : AlgoFix_Fault(face);
+    const AlgoFix_FaceDoubt doubt = AlgoFix_DoubtOf(face);
+    if (doubt.isSure)
+        return {};
+    if (!doubt.cornerWires.empty() && std::all_of(doubt.cornerWires.begin(), doubt.cornerWires.end(),
+                                                  [&](const TopoDS_Shape& wire) { return CrossesNowhere(wire, face); }))
+        return {};
+    return AlgoFix_Fault(face);
 }
 
 } // namespace orvek::internal

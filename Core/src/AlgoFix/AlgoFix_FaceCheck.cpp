@@ -15,6 +15,7 @@
 #include <Geom2d_Line.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomAdaptor_Surface.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Precision.hxx>
@@ -50,6 +51,10 @@ constexpr double kBulge = 1.5;
 
 //! How much wider than its chord the angle between a curve and its tangent at one end may be, seen from that end.
 constexpr double kSpread = 1.5;
+
+//! Of a vertex's tolerance, how far from where both uses end at it a contact of their curves still counts as the
+//! corner itself.
+constexpr double kAtTheEnds = 1e-3;
 
 //! Directions closer than this, in radians, may be one.
 constexpr double kAngularNoise = 1e-9;
@@ -162,10 +167,9 @@ bool Encloses(const std::vector<gp_Pnt2d>& polygon, const gp_Pnt2d& point)
 struct Trace
 {
     Handle(Geom_Curve) curve; //!< null at a pole, where all of the edge is at `pole`
-    std::optional<GeomAdaptor_Curve> inSpace;
     TopLoc_Location location;
     gp_Pnt pole;
-    //! The adaptors keep the span of a spline that they evaluated last, which the next point mostly shares.
+    //! The adaptor keeps the span of a spline that it evaluated last, which the next point mostly shares.
     std::optional<Geom2dAdaptor_Curve> pcurve;
     const gp_Pln* plane = nullptr; //!< without a p-curve, a straight edge follows the foot of its line in this plane
     bool isStraight = false;
@@ -176,7 +180,7 @@ struct Trace
     {
         if (!curve)
             return pole;
-        const gp_Pnt point = inSpace->Value(parameter);
+        const gp_Pnt point = curve->Value(parameter);
         return location.IsIdentity() ? point : point.Transformed(location.Transformation());
     }
 
@@ -371,9 +375,7 @@ private:
         const bool isPole = BRep_Tool::Degenerated(edge);
         if (!isPole)
             trace.curve = BRep_Tool::Curve(edge, trace.location, trace.first, trace.last);
-        if (trace.curve)
-            trace.inSpace.emplace(trace.curve);
-        else if (!start.IsNull())
+        if (!trace.curve && !start.IsNull())
             trace.pole = BRep_Tool::Pnt(start);
         // Without a p-curve of its own, a straight edge runs in a plane along the foot of its line, which is what
         // the plane's p-curve for it would be; that spares building the p-curve.
@@ -546,16 +548,28 @@ private:
     //! ends tell.
     bool DeviatesWithin(const Trace& trace, double distance) const
     {
-        const auto deviation = [&](double parameter) {
-            return OnSurface(trace.OnFace(parameter)).Distance(trace.InSpace(parameter));
-        };
         const bool isEven =
             myPlane && trace.isStraight && trace.curve && trace.curve->DynamicType() == STANDARD_TYPE(Geom_Line);
         const int intervals = isEven ? 1 : AlgoFix_Limits::kCheckedIntervals;
-        for (int i = 0; i <= intervals; ++i)
-            if (deviation(std::lerp(trace.first, trace.last, static_cast<double>(i) / intervals)) > distance)
+        // Along a spline, an adaptor keeps the span that it evaluated last, which the next point mostly shares.
+        std::optional<GeomAdaptor_Curve> spline;
+        if (trace.curve && trace.curve->DynamicType() == STANDARD_TYPE(Geom_BSplineCurve))
+            spline.emplace(trace.curve);
+        for (int i = 0; i <= intervals; ++i) {
+            const double parameter = std::lerp(trace.first, trace.last, static_cast<double>(i) / intervals);
+            gp_Pnt inSpace = spline ? spline->Value(parameter) : trace.InSpace(parameter);
+            if (spline && !trace.location.IsIdentity())
+                inSpace.Transform(trace.location.Transformation());
+            if (OnSurface(trace.OnFace(parameter)).Distance(inSpace) > distance)
                 return false;
+        }
         return true;
+    }
+
+    //! At most how far apart in space the images of two points of the face lie.
+    double InSpaceAtMost(const gp_Pnt2d& one, const gp_Pnt2d& other) const
+    {
+        return std::abs(one.X() - other.X()) / myUResolution + std::abs(one.Y() - other.Y()) / myVResolution;
     }
 
     std::vector<gp_Pnt2d> Polygon(const std::vector<Use>& loop) const
@@ -697,16 +711,25 @@ private:
     //! there, is the vertex's own: the place where they come nearest, or cross, lies close to where both uses end and
     //! well inside the vertex's tolerance. Near the vertex each curve keeps between its tangent there and its chord,
     //! or a little beyond the chord where it bends back within the chord's span; where both chords are the ones at
-    //! the vertex, curves whose ranges of direction, seen from the vertex, overlap may cross there.
+    //! the vertex, curves whose ranges of direction, seen from the vertex, overlap or nearly meet may cross there.
     bool IsCoveredAtJoint(const Chord& p, const Chord& q, const Use& ending, const Use& starting) const
     {
-        const gp_Pnt end = OnSurface(ending.points.back());
-        const gp_Pnt start = OnSurface(starting.points.front());
+        const gp_Pnt2d& end2d = ending.points.back();
+        const gp_Pnt2d& start2d = starting.points.front();
         const auto [onP, onQ] = Nearest(p, q);
-        for (const gp_Pnt2d& contact : {onP, onQ})
-            if (!AlgoFix_VertexCheck::Covers(ending.endPoint, ending.endTolerance, end, start, OnSurface(contact)))
-                return false;
-        if (!p.isLast || q.index != 0 || (p.slack == 0 && q.slack == 0))
+        // A contact where both uses end is the corner itself, whose ends are measured against the vertex already.
+        const double atTheEnds = kAtTheEnds * ending.endTolerance;
+        const auto isAtTheEnds = [&](const gp_Pnt2d& contact) {
+            return InSpaceAtMost(contact, end2d) <= atTheEnds && InSpaceAtMost(contact, start2d) <= atTheEnds;
+        };
+        if (!isAtTheEnds(onP) || !isAtTheEnds(onQ)) {
+            const gp_Pnt end = OnSurface(end2d);
+            const gp_Pnt start = OnSurface(start2d);
+            for (const gp_Pnt2d& contact : {onP, onQ})
+                if (!AlgoFix_VertexCheck::Covers(ending.endPoint, ending.endTolerance, end, start, OnSurface(contact)))
+                    return false;
+        }
+        if (!p.isLast || q.index != 0)
             return true;
 
         const gp_Vec2d base = -p.atB;

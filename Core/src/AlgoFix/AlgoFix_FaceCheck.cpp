@@ -16,6 +16,7 @@
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Precision.hxx>
@@ -55,6 +56,9 @@ constexpr double kSpread = 1.5;
 //! Of a vertex's tolerance, how far from where both uses end at it a contact of their curves still counts as the
 //! corner itself.
 constexpr double kAtTheEnds = 1e-3;
+
+//! A p-curve whose direction strays less than this from a parameter's axis runs along that parameter.
+constexpr double kAxial = 1e-12;
 
 //! Directions closer than this, in radians, may be one.
 constexpr double kAngularNoise = 1e-9;
@@ -420,6 +424,14 @@ private:
         }
 
         const std::vector<double> stations = Stations(trace);
+        // Most curves need no more chords than they start with, and twice as many leaves room for some halving.
+        const std::size_t expected = 2 * stations.size();
+        for (auto* values : {&use.parameters, &use.turns})
+            values->reserve(expected);
+        for (auto* points : {&use.points, &use.middles})
+            points->reserve(expected);
+        use.tangents.reserve(expected);
+        use.slacks.reserve(expected);
         Station previous = At(trace, stations.front());
         use.points.push_back(previous.point);
         use.parameters.push_back(previous.parameter);
@@ -543,14 +555,63 @@ private:
         return true;
     }
 
+    //! How the difference between the image of a p-curve and the curve in space changes with their parameter, where
+    //! their kinds decide it.
+    enum class Course
+    {
+        Any,
+        Even,     //!< evenly, so that its ends bound it
+        Periodic, //!< as A + B cos t + E sin t
+    };
+
+    //! Lines on planes, and on the rulings of cylinders and cones, run evenly; circles run with their angle, as do the
+    //! parallels of surfaces of revolution and the meridians of spheres and tori, which p-curves along one parameter
+    //! at unit speed follow.
+    Course CourseOf(const Trace& trace) const
+    {
+        if (!trace.curve || !trace.pcurve)
+            return trace.plane ? Course::Even : Course::Any;
+        const Handle(Standard_Type) kind = trace.curve->DynamicType();
+        const bool isLine = kind == STANDARD_TYPE(Geom_Line);
+        const bool isCircle = kind == STANDARD_TYPE(Geom_Circle);
+        const GeomAbs_SurfaceType surface = myAdaptor->GetType();
+        if (trace.pcurve->GetType() == GeomAbs_Circle)
+            return surface == GeomAbs_Plane && isCircle ? Course::Periodic : Course::Any;
+        if (trace.pcurve->GetType() != GeomAbs_Line)
+            return Course::Any;
+        if (surface == GeomAbs_Plane)
+            return isLine ? Course::Even : Course::Any;
+        const gp_Dir2d direction = trace.pcurve->Line().Direction();
+        const bool alongU = std::abs(direction.Y()) <= kAxial;
+        const bool alongV = std::abs(direction.X()) <= kAxial;
+        const bool isRuled = surface == GeomAbs_Cylinder || surface == GeomAbs_Cone;
+        const bool isRevolved = isRuled || surface == GeomAbs_Sphere || surface == GeomAbs_Torus;
+        if (alongV && isRuled)
+            return isLine ? Course::Even : Course::Any;
+        if ((alongU && isRevolved) || (alongV && !isRuled && isRevolved))
+            return isCircle ? Course::Periodic : Course::Any;
+        return Course::Any;
+    }
+
     //! Whether the image of the p-curve keeps within the distance of the curve in space at the points where the
-    //! analyzer compares them. Between a line and a straight p-curve on a plane the distance changes evenly, so their
-    //! ends tell.
+    //! analyzer compares them. Where the difference runs evenly, its ends bound it; where it runs with an angle, three
+    //! points give its terms, whose sizes bound it.
     bool DeviatesWithin(const Trace& trace, double distance) const
     {
-        const bool isEven =
-            myPlane && trace.isStraight && trace.curve && trace.curve->DynamicType() == STANDARD_TYPE(Geom_Line);
-        const int intervals = isEven ? 1 : AlgoFix_Limits::kCheckedIntervals;
+        const auto difference = [&](double parameter) {
+            return gp_Vec(OnSurface(trace.OnFace(parameter)), trace.InSpace(parameter));
+        };
+        const Course course = CourseOf(trace);
+        if (course == Course::Periodic) {
+            const gp_Vec atZero = difference(0.0);
+            const gp_Vec atHalf = difference(std::numbers::pi);
+            const gp_Vec constant = (atZero + atHalf) / 2;
+            const gp_Vec withCosine = (atZero - atHalf) / 2;
+            const gp_Vec withSine = difference(std::numbers::pi / 2) - constant;
+            if (constant.Magnitude() + std::hypot(withCosine.Magnitude(), withSine.Magnitude()) <= distance)
+                return true;
+        }
+        const int intervals = course == Course::Even ? 1 : AlgoFix_Limits::kCheckedIntervals;
         // Along a spline, an adaptor keeps the span that it evaluated last, which the next point mostly shares.
         std::optional<GeomAdaptor_Curve> spline;
         if (trace.curve && trace.curve->DynamicType() == STANDARD_TYPE(Geom_BSplineCurve))
@@ -627,10 +688,21 @@ private:
     //! beside a vertex, where what they share does not lie well inside its tolerance.
     bool Cross(std::vector<bool>& atCorners) const
     {
+        std::size_t useCount = 0;
+        std::size_t chordCount = 0;
+        for (const auto& loop : myLoops) {
+            useCount += loop.size();
+            for (const Use& use : loop)
+                chordCount += use.slacks.size();
+        }
         std::vector<Chord> chords;
+        chords.reserve(chordCount);
         std::vector<std::pair<int, int>> neighbours; // the previous and the next use in the loop
+        neighbours.reserve(useCount);
         std::vector<const Use*> uses;
+        uses.reserve(useCount);
         std::vector<std::size_t> loopOfUse;
+        loopOfUse.reserve(useCount);
         double extent = 0.0;
         for (std::size_t l = 0; l < myLoops.size(); ++l) {
             const auto& loop = myLoops[l];

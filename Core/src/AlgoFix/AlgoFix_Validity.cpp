@@ -30,8 +30,7 @@ const char* Describe(const std::vector<BRepCheck_Status>& found)
         {{BRepCheck_NotClosed}, "a boundary of a face is not closed"},
         {{BRepCheck_NotConnected, BRepCheck_FreeEdge, BRepCheck_InvalidMultiConnexity, BRepCheck_RedundantEdge},
          "a boundary is not connected"},
-        {{BRepCheck_BadOrientation, BRepCheck_BadOrientationOfSubshape, BRepCheck_UnorientableShape},
-         "a boundary runs the wrong way"},
+        {{BRepCheck_BadOrientation, BRepCheck_BadOrientationOfSubshape}, "a boundary runs the wrong way"},
         {{BRepCheck_No3DCurve, BRepCheck_NoCurveOnSurface, BRepCheck_Multiple3DCurve, BRepCheck_NoSurface},
          "an edge lacks a curve"},
         {{BRepCheck_InvalidPointOnCurve, BRepCheck_InvalidPointOnCurveOnSurface, BRepCheck_InvalidPointOnSurface},
@@ -39,6 +38,8 @@ const char* Describe(const std::vector<BRepCheck_Status>& found)
         {{BRepCheck_InvalidCurveOnSurface, BRepCheck_InvalidCurveOnClosedSurface, BRepCheck_InvalidSameParameterFlag,
           BRepCheck_InvalidSameRangeFlag, BRepCheck_InvalidRange},
          "an edge strays from its face beyond its tolerance"},
+        // A face whose edges fail any of the above cannot be oriented either, so that is told only of one whose do not.
+        {{BRepCheck_UnorientableShape}, "a boundary runs the wrong way"},
     };
     for (const auto& [statuses, phrase] : kPhrases)
         for (const BRepCheck_Status status : statuses)

@@ -22,6 +22,7 @@
 #include <Geom_CylindricalSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
 #include <TColgp_HArray1OfPnt2d.hxx>
@@ -112,6 +113,57 @@ TopoDS_Shape EndsBesideTheCorner(double cornerTolerance = 3.104e-4)
                 {Wire({bottom.Reversed(), line(bottomRight, topRight, corners[1], corners[2]),
                        line(topRight, topLeft, corners[2], corners[3]),
                        line(topLeft, {-0.000137588111, 7.845e-12, -2.948e-5}, corners[3], corners[0])})});
+}
+
+//! A square whose bottom is a cubic spline of 40 equal spans along it, but for one pole raised past the top: the spike
+//! between them lies within four spans, between the points where a curve followed by a few chords is sampled.
+TopoDS_Shape SpikedSquare()
+{
+    constexpr int kPoles = 40;
+    constexpr int kRaised = 22;
+    TColgp_Array1OfPnt poles(1, kPoles);
+    for (int i = 0; i < kPoles; ++i)
+        poles.SetValue(i + 1, {10.0 * i / (kPoles - 1), i == kRaised ? 25.0 : 0.0, 0});
+    TColStd_Array1OfReal knots(1, kPoles - 2);
+    TColStd_Array1OfInteger multiplicities(1, kPoles - 2);
+    for (int i = 1; i <= kPoles - 2; ++i) {
+        knots.SetValue(i, i - 1);
+        multiplicities.SetValue(i, i == 1 || i == kPoles - 2 ? 4 : 1);
+    }
+    const TopoDS_Vertex corners[] = {Vertex({0, 0, 0}), Vertex({10, 0, 0}), Vertex({10, 10, 0}), Vertex({0, 10, 0})};
+    const TopoDS_Edge bottom =
+        Edge(new Geom_BSplineCurve(poles, knots, multiplicities, 3), 0, kPoles - 3, corners[0], corners[1]);
+    return Flat({}, gp::DZ(),
+                {Wire({bottom, Segment(corners[1], corners[2]), Segment(corners[2], corners[3]),
+                       Segment(corners[3], corners[0])})});
+}
+
+//! A square whose bottom has a p-curve of its own that follows its line at equal parameters, as a spline of ten spans
+//! with its poles at their mean knots, but for one raised by 0.001: the p-curve strays from the edge only near a
+//! fifth of its length, and keeps to it at its middle.
+TopoDS_Shape StrayingAwayFromTheMiddle()
+{
+    constexpr int kSpans = 10;
+    constexpr int kPoles = kSpans + 3;
+    TColStd_Array1OfReal knots(1, kSpans + 1);
+    TColStd_Array1OfInteger multiplicities(1, kSpans + 1);
+    std::vector<double> sequence = {0, 0, 0};
+    for (int i = 0; i <= kSpans; ++i) {
+        knots.SetValue(i + 1, i);
+        multiplicities.SetValue(i + 1, i == 0 || i == kSpans ? 4 : 1);
+        sequence.push_back(i);
+    }
+    sequence.insert(sequence.end(), {kSpans, kSpans, kSpans});
+    TColgp_Array1OfPnt2d poles(1, kPoles);
+    for (int i = 0; i < kPoles; ++i) {
+        const double mean = (sequence[i + 1] + sequence[i + 2] + sequence[i + 3]) / 3;
+        poles.SetValue(i + 1, {mean, i == 3 ? 0.001 : 0.0});
+    }
+    const TopoDS_Shape face = Flat({}, gp::DZ(), {Square()});
+    const TopoDS_Edge bottom = TopoDS::Edge(TopExp_Explorer(face, TopAbs_EDGE).Current());
+    BRep_Builder().UpdateEdge(bottom, new Geom2d_BSplineCurve(poles, knots, multiplicities, 3), TopoDS::Face(face),
+                              kTolerance);
+    return face;
 }
 
 //! A closed edge on a plane whose curve, and so its p-curve, loops round once more inside itself, crossing itself
@@ -251,6 +303,9 @@ TEST(Validity, EveryFaultOfABoundaryIsDoubtedAndNamed)
         {"sides cross beside their corner", OvershotCorner(0.035), "the boundary of a face crosses itself"},
         {"side ends on its neighbour beside the corner", EndsBesideTheCorner(),
          "the boundary of a face crosses itself"},
+        {"spike within a few spans of a spline", SpikedSquare(), "the boundary of a face crosses itself"},
+        {"p-curve strays away from its middle", StrayingAwayFromTheMiddle(),
+         "an edge strays from its face beyond its tolerance"},
         {"edge crosses itself", LoopInALoop(), "the boundary of a face crosses itself"},
         {"vertex off its own point", VertexWithAFalsePoint(), "a vertex lies off its edge beyond its tolerance"},
         {"loop open on the face", UnclosedOnTheFace(), "a boundary of a face is not closed"},

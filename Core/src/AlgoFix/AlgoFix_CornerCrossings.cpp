@@ -28,7 +28,8 @@ namespace {
 //! How far a vertex's tolerance is widened beyond the contact that it must cover, tried in turn until the analyzer
 //! accepts the face. The analyzer judges a contact near a vertex by tolerances of its own, so that a little more than
 //! the contact's distance can be too little; the last makes the face's cheap test sure of the contact.
-constexpr double kWidenings[] = {1.1, 1.5, 1.0 / AlgoFix_VertexCheck::kSureShare};
+constexpr double kWidenings[] = {1.1, 1.5, 2.0};
+static_assert(kWidenings[2] * AlgoFix_VertexCheck::kSureShare >= 1.0);
 
 //! An edge of a loop with its p-curve on the face, trimmed to the edge.
 struct Side

@@ -74,7 +74,6 @@ struct Use
     double reach = 0.0; //!< how far apart in the parameters the edge's tolerance lets curves be and still meet
     std::vector<gp_Pnt2d> points;   //!< along the p-curve, from the start to the end
     std::vector<double> slacks;     //!< how far the p-curve may stray from each chord
-    std::vector<double> parameters; //!< of the points, while they are sampled
     std::vector<gp_Pnt2d> middles;  //!< of the chords' spans on the p-curve, while they are sampled
     std::vector<double> turns;      //!< the widest angle between the p-curve and each chord at its ends
     std::vector<gp_Vec2d> tangents; //!< unit tangents of the p-curve at the points, as the loop runs; null where none
@@ -416,7 +415,6 @@ private:
         use.endTolerance = BRep_Tool::Tolerance(end);
         if (trace.isStraight) {
             use.points = {trace.OnFace(trace.first), trace.OnFace(trace.last)};
-            use.parameters = {trace.first, trace.last};
             use.turns = {0.0};
             const gp_Vec2d along = Unit(gp_Vec2d(use.points.front(), use.points.back()));
             use.tangents = {along, along};
@@ -426,15 +424,13 @@ private:
         const std::vector<double> stations = Stations(trace);
         // Most curves need no more chords than they start with, and twice as many leaves room for some halving.
         const std::size_t expected = 2 * stations.size();
-        for (auto* values : {&use.parameters, &use.turns})
-            values->reserve(expected);
         for (auto* points : {&use.points, &use.middles})
             points->reserve(expected);
+        for (auto* values : {&use.turns, &use.slacks})
+            values->reserve(expected);
         use.tangents.reserve(expected);
-        use.slacks.reserve(expected);
         Station previous = At(trace, stations.front());
         use.points.push_back(previous.point);
-        use.parameters.push_back(previous.parameter);
         use.tangents.push_back(Unit(previous.tangent));
         const std::size_t most = kMostChords + stations.size();
         for (std::size_t i = 1; i < stations.size(); ++i) {
@@ -512,7 +508,6 @@ private:
                    Refine(trace, middle, to, use, most, halvings + 1);
         }
         use.points.push_back(to.point);
-        use.parameters.push_back(to.parameter);
         use.middles.push_back(middle.point);
         use.turns.push_back(turn);
         use.tangents.push_back(Unit(to.tangent));
@@ -531,8 +526,9 @@ private:
         return true;
     }
 
-    //! Whether the p-curve keeps to the edge at its middle, and how far it may stray from each of its chords: as far as
-    //! it is found from the chord's middle, or as far as its turn at the chord's ends would take it.
+    //! Whether the p-curve keeps to the edge where the analyzer compares them, and how far it may stray from each of
+    //! its chords: as far as it is found from the chord's middle, or as far as its turn at the chord's ends would take
+    //! it.
     bool StaysOnTheFace(const Trace& trace, Use& use, double edgeTolerance) const
     {
         if (!DeviatesWithin(trace, AlgoFix_VertexCheck::kMeasuredShare * edgeTolerance))
@@ -550,7 +546,6 @@ private:
             const double turned = a.Distance(b) / 4 * std::tan(use.turns[k]);
             use.slacks.push_back(kBulge * std::max(middle.Distance(chordMiddle), turned));
         }
-        use.parameters.clear();
         use.middles.clear();
         return true;
     }
@@ -598,8 +593,18 @@ private:
     //! points give its terms, whose sizes bound it.
     bool DeviatesWithin(const Trace& trace, double distance) const
     {
+        // Along a spline, an adaptor keeps the span that it evaluated last, which the next point mostly shares.
+        std::optional<GeomAdaptor_Curve> spline;
+        if (trace.curve && trace.curve->DynamicType() == STANDARD_TYPE(Geom_BSplineCurve))
+            spline.emplace(trace.curve);
+        const auto inSpace = [&](double parameter) {
+            if (!spline)
+                return trace.InSpace(parameter);
+            const gp_Pnt point = spline->Value(parameter);
+            return trace.location.IsIdentity() ? point : point.Transformed(trace.location.Transformation());
+        };
         const auto difference = [&](double parameter) {
-            return gp_Vec(OnSurface(trace.OnFace(parameter)), trace.InSpace(parameter));
+            return gp_Vec(OnSurface(trace.OnFace(parameter)), inSpace(parameter));
         };
         const Course course = CourseOf(trace);
         if (course == Course::Periodic) {
@@ -612,18 +617,10 @@ private:
                 return true;
         }
         const int intervals = course == Course::Even ? 1 : AlgoFix_Limits::kCheckedIntervals;
-        // Along a spline, an adaptor keeps the span that it evaluated last, which the next point mostly shares.
-        std::optional<GeomAdaptor_Curve> spline;
-        if (trace.curve && trace.curve->DynamicType() == STANDARD_TYPE(Geom_BSplineCurve))
-            spline.emplace(trace.curve);
-        for (int i = 0; i <= intervals; ++i) {
-            const double parameter = std::lerp(trace.first, trace.last, static_cast<double>(i) / intervals);
-            gp_Pnt inSpace = spline ? spline->Value(parameter) : trace.InSpace(parameter);
-            if (spline && !trace.location.IsIdentity())
-                inSpace.Transform(trace.location.Transformation());
-            if (OnSurface(trace.OnFace(parameter)).Distance(inSpace) > distance)
+        for (int i = 0; i <= intervals; ++i)
+            if (difference(std::lerp(trace.first, trace.last, static_cast<double>(i) / intervals)).Magnitude() >
+                distance)
                 return false;
-        }
         return true;
     }
 

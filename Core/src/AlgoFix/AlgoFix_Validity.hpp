@@ -19,7 +19,8 @@ inline constexpr const char* AlgoFix_kStrayVoid = "a void does not lie inside it
 //! shape is valid.
 ORVEK_CORE_EXPORT std::string AlgoFix_Fault(const TopoDS_Shape& shape);
 
-//! The fault of a face: the cheap tests first, and `BRepCheck_Analyzer` for a face that they doubt.
+//! The fault of a face: the cheap tests first, and `BRepCheck_Analyzer` for a face that they doubt. Where they doubt
+//! only how curves meet at corners, the analyzer's test of self-intersection of those loops settles it first.
 ORVEK_CORE_EXPORT std::string AlgoFix_FaceFault(const TopoDS_Face& face);
 
 } // namespace orvek::internal

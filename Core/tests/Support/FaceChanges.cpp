@@ -555,6 +555,14 @@ Change Changed(const FaceSheet& sheet, FaceChange change, Engine& engine)
     return {};
 }
 
+struct ChangedFace
+{
+    TopoDS_Face face; //!< null where the change does not apply to the face, or fails
+    FaceChange change = FaceChange::Corner;
+    std::string what; //!< what was done, with its amounts in tolerances
+};
+
+//! The copy, changed with every number drawn from the engine.
 ChangedFace ChangeCopy(const TopoDS_Face& copy, FaceChange change, Engine& engine)
 {
     try {
@@ -663,12 +671,6 @@ TopoDS_Face RestoredFace(const std::string& saved)
     } catch (const Standard_Failure&) {
         return {};
     }
-}
-
-ChangedFace ChangeFace(const TopoDS_Face& face, FaceChange change, std::uint64_t seed)
-{
-    Engine engine(Mix(seed, 0));
-    return ChangeCopy(RestoredFace(SavedFace(face)), change, engine);
 }
 
 FaceCheckFigures CheckChangedFaces(const std::vector<std::vector<TopoDS_Face>>& groups, std::size_t count,

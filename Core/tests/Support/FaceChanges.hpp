@@ -42,16 +42,6 @@ const char* NameOf(FaceChange change);
 std::string SavedFace(const TopoDS_Face& face);
 TopoDS_Face RestoredFace(const std::string& saved);
 
-struct ChangedFace
-{
-    TopoDS_Face face; //!< null where the change does not apply to the face, or fails
-    FaceChange change = FaceChange::Corner;
-    std::string what; //!< what was done, with its amounts in tolerances
-};
-
-//! A changed copy of the face, every number drawn from the seed; the original is only read.
-ChangedFace ChangeFace(const TopoDS_Face& face, FaceChange change, std::uint64_t seed);
-
 struct FaceMiss
 {
     std::size_t group = 0;

@@ -70,7 +70,9 @@ void AlgoFix_Merger::RecordIn(BRepTools_ReShape& history) const
 {
     for (const TopoDS_Shape& lost : myLosses)
         Record(history, lost, Pieces(history, Survivor(lost)));
-    for (const auto& [edge, chain] : mySplits) {
+    // A piece of a split edge can be split again later; its own pieces are recorded first, so that they stand for it.
+    for (auto split = mySplits.rbegin(); split != mySplits.rend(); ++split) {
+        const auto& [edge, chain] = *split;
         AlgoFix_Shapes pieces;
         for (const TopoDS_Shape& link : chain)
             for (const TopoDS_Shape& piece : Pieces(history, Survivor(link)))

@@ -253,21 +253,36 @@ void DropEdge(const TopoDS_Shape& wire, const TopoDS_Shape& edge)
     SetChildren(wire, edges);
 }
 
-void UnfoldAll(const AlgoFix_Shapes& faces, const TopoDS_Shape& body, AlgoFix_Merger& merger)
+//! Unfolds the folds of the faces, each edge in one fold at most, and returns the faces that had a fold.
+AlgoFix_Shapes UnfoldOnce(const AlgoFix_Shapes& faces, const TopoDS_Shape& body, AlgoFix_Merger& merger)
 {
     std::vector<std::pair<TopoDS_Shape, TopoDS_Shape>> drops;
     std::unordered_set<const TopoDS_TShape*> taken;
-    for (const TopoDS_Shape& face : faces)
-        for (const AlgoFix_Fold& fold : AlgoFix_Wires(TopoDS::Face(face)).folds)
+    AlgoFix_Shapes folded;
+    for (const TopoDS_Shape& face : faces) {
+        const std::vector<AlgoFix_Fold> folds = AlgoFix_Wires(TopoDS::Face(face)).folds;
+        if (!folds.empty())
+            folded.push_back(face);
+        for (const AlgoFix_Fold& fold : folds)
             if (taken.insert(fold.longer.edge.TShape().get()).second &&
                 taken.insert(fold.shorter.edge.TShape().get()).second)
                 drops.push_back(Unfold(fold, TopoDS::Face(face), merger));
+    }
     if (drops.empty())
-        return;
+        return {};
 
     merger.Apply(body);
     for (const auto& [wire, edge] : drops)
         DropEdge(wire, edge);
+    return folded;
+}
+
+//! An edge can run back over several others, one at each end or a chain of them, and what is left of it after one
+//! fold can fold again. Each round takes an edge out of a folded wire, so the rounds end.
+void UnfoldAll(AlgoFix_Shapes faces, const TopoDS_Shape& body, AlgoFix_Merger& merger)
+{
+    while (!faces.empty())
+        faces = UnfoldOnce(faces, body, merger);
 }
 
 } // namespace

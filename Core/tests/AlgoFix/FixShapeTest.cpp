@@ -721,3 +721,36 @@ TEST(FixShape, ACancelledRepairGivesNoShape)
     status.Cancel();
     EXPECT_TRUE(FixShape(Solid(Cube({}, 1)), 1e-6, true, progress).shape.IsNull());
 }
+
+namespace {
+
+//! A slab of 6 x 2 x 1 with a tab of 2 x 1 x 1 on the back half of its top. The front face of the tab stands on the
+//! slab's edge from (0, 1, 1) to (6, 1, 1) as a whole, and runs out and back along it at both ends, over the edges of
+//! the top beside the tab; the tab's lower corners lie `offset` above that edge. With `chained`, the way back at the
+//! right end is two edges.
+TopoDS_Shape TabWithFins(double offset, bool chained)
+{
+    const std::vector<gp_Pnt> corners = {
+        {0, 0, 0}, {6, 0, 0}, {6, 2, 0}, {0, 2, 0},          {0, 0, 1},          {6, 0, 1}, {6, 2, 1},
+        {0, 2, 1}, {0, 1, 1}, {6, 1, 1}, {2, 1, 1 + offset}, {4, 1, 1 + offset}, {2, 2, 1}, {4, 2, 1},
+        {2, 1, 2}, {4, 1, 2}, {2, 2, 2}, {4, 2, 2},          {5, 1, 1 + offset}};
+    std::vector<std::vector<std::size_t>> loops = {{0, 3, 2, 1},     {0, 1, 5, 4},     {3, 7, 12, 16, 17, 13, 6, 2},
+                                                   {0, 4, 8, 7, 3},  {1, 2, 6, 9, 5},  {4, 5, 9, 8},
+                                                   {8, 10, 12, 7},   {11, 9, 6, 13},   {10, 8, 9, 11, 15, 14},
+                                                   {10, 14, 16, 12}, {11, 13, 17, 15}, {14, 15, 17, 16}};
+    if (chained) {
+        loops[7].insert(loops[7].begin() + 1, 18);
+        loops[8].insert(loops[8].begin() + 3, 18);
+    }
+    return Solid(Faces(corners, loops));
+}
+
+} // namespace
+
+TEST(FixShape, FinsAndShortSidesAreMendedAtTheToleranceTheyNeed)
+{
+    ExpectRepaired({
+        {"a loop with a fin at each end of one edge", [] { return TabWithFins(5e-6, false); }, 14, 1e-5},
+        {"a fin that runs back over two edges", [] { return TabWithFins(5e-6, true); }, 14, 1e-5},
+    });
+}

@@ -180,10 +180,26 @@ private:
         gp_Pnt point;
         gp_Vec tangent;
         myCurve.D1(parameter, point, tangent);
-        const AlgoFix_Foot foot = myProjector.Find(point, guess, kSuspicion * std::max(Allowance(), myNoise));
+        AlgoFix_Foot foot = myProjector.Find(point, guess, kSuspicion * std::max(Allowance(), myNoise));
+        if (guess && (parameter == myCoedge.ends[0].parameter || parameter == myCoedge.ends[1].parameter))
+            foot = KeepCourse(foot, point, *guess);
         myDistance = std::max(myDistance, foot.distance);
         const gp_XY slope = foot.Step(tangent);
         return {parameter, foot.uv, slope, slope, nullptr};
+    }
+
+    //! The foot of an end of the coedge. Where the surface narrows almost to a point, as beside a side that is shorter
+    //! than the precision, the foot can lie far from the course in the parameter plane and be nearer by a mere hair. A
+    //! p-curve that ended there would swing across the narrow part, out of the domain or over the p-curve that it meets
+    //! at the vertex; the end keeps its course instead, which is as near as the precision asks.
+    AlgoFix_Foot KeepCourse(const AlgoFix_Foot& foot, const gp_Pnt& point, const gp_XY& course) const
+    {
+        const AlgoFix_Foot onCourse = myProjector.Evaluate(point, course);
+        const gp_XY step = foot.uv - onCourse.uv + mySurface.WholePeriods(onCourse.uv - foot.uv);
+        bool isFar = false;
+        for (const int axis : {kAxisU, kAxisV})
+            isFar = isFar || std::abs(step.Coord(axis)) > kClosedShare * (mySurface.Max(axis) - mySurface.Min(axis));
+        return isFar && onCourse.distance <= foot.distance + myPrecision ? onCourse : foot;
     }
 
     Node Follow(const Node& from, double parameter)
@@ -222,7 +238,7 @@ private:
                 distance = std::max(distance, myDistance);
                 continue;
             }
-            const AlgoFix_Foot foot = myProjector.Near(point, guess);
+            const AlgoFix_Foot foot = KeepCourse(myProjector.Near(point, guess), point, guess);
             if (!(foot.distance <= kSuspicion * std::max(Allowance(), myNoise)))
                 return false;
             ends[i].parameter = parameter;
@@ -262,7 +278,9 @@ private:
         double error = 0.0;
         for (const double s : {0.35, 0.65}) {
             const gp_XY uv = Hermite(from, to, s);
-            if (!(uv.SquareModulus() < 1e24))
+            // Where the surface narrows almost to a point, a span that swings out of the domain stays near the curve
+            // all the same, on the surface's extension.
+            if (!(uv.SquareModulus() < 1e24) || !mySurface.IsNearDomain(uv))
                 return Precision::Infinite();
             const gp_Pnt point = myCurve.Value(std::lerp(from.parameter, to.parameter, s));
             error = std::max(error, mySurface.Value(uv).Distance(point));

@@ -32,6 +32,10 @@ public:
     //! As Near, but looks elsewhere when there is no guess or its foot is farther away than expected.
     AlgoFix_Foot Find(const gp_Pnt& point, const std::optional<gp_XY>& guess, double expected);
 
+    //! The surface at the parameters, taken into the domain where it does not repeat itself, with its distance from
+    //! the point.
+    AlgoFix_Foot Evaluate(const gp_Pnt& point, const gp_XY& uv) const;
+
 private:
     struct Seed
     {
@@ -40,7 +44,6 @@ private:
         gp_Vec ruling; //!< the unit direction of the surface's straight lines when they are infinite, else zero
     };
 
-    AlgoFix_Foot Evaluate(const gp_Pnt& point, const gp_XY& uv) const;
     gp_XY StepWithinDomain(const AlgoFix_Foot& foot, const gp_Pnt& point) const;
     double Turning(int axis) const;
     void TryOtherTurns(const gp_Pnt& point, double expected, std::optional<AlgoFix_Foot>& best);

@@ -6,6 +6,7 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
+#include <GC_MakeArcOfCircle.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_Line.hxx>
 #include <GeomAPI_Interpolate.hxx>
@@ -21,6 +22,7 @@
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <ShapeAnalysis_ShapeTolerance.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -745,6 +747,38 @@ TopoDS_Shape TabWithFins(double offset, bool chained)
     return Solid(Faces(corners, loops));
 }
 
+//! A triangle on a strip 1 long that narrows from 0.1 to a side 0.003 long, which turns back by a thousandth of its
+//! length at its end. One side of the triangle comes along the diagonal of the parameter plane to the corner at that
+//! end; another follows the strip's rim, up to 5e-4 above it, to a vertex beyond the turn.
+TopoDS_Shape TriangleBesideAShortSide()
+{
+    constexpr double kNarrow = 0.003, kWide = 0.1;
+    const double narrow[] = {0, kNarrow, kNarrow, 0.999 * kNarrow};
+    TColgp_Array2OfPnt poles(1, 2, 1, 4);
+    for (int j = 1; j <= 4; ++j) {
+        poles(1, j) = {0, narrow[j - 1], 0};
+        poles(2, j) = {1, kWide * (j - 1) / 3, 0};
+    }
+    const Surface strip =
+        new Geom_BSplineSurface(poles, Reals({0, 1}), Reals({0, 1}), Integers({2, 2}), Integers({4, 4}), 1, 3);
+
+    const Handle(TColgp_HArray1OfPnt) diagonal = new TColgp_HArray1OfPnt(1, 41);
+    for (int i = 0; i <= 40; ++i)
+        diagonal->SetValue(i + 1, strip->Value(1 - i / 40.0, i / 40.0));
+    GeomAPI_Interpolate interpolation(diagonal, false, 1e-12);
+    interpolation.Perform();
+    const Handle(Geom_BSplineCurve) across = interpolation.Curve();
+    const Handle(Geom_TrimmedCurve) rim =
+        GC_MakeArcOfCircle(gp_Pnt(1, kWide, 0), gp_Pnt(0.5, (kWide + kNarrow) / 2, 5e-4), gp_Pnt(0, kNarrow, 0))
+            .Value();
+
+    const TopoDS_Vertex start = Vertex({1, 0, 0}), wide = Vertex({1, kWide, 0}), tip = Vertex({0, kNarrow, 0});
+    return Face(
+        strip,
+        {Wire({Segment(start, wide), Edge(rim->BasisCurve(), rim->FirstParameter(), rim->LastParameter(), wide, tip),
+               Edge(across, across->FirstParameter(), across->LastParameter(), start, tip).Reversed()})});
+}
+
 } // namespace
 
 TEST(FixShape, FinsAndShortSidesAreMendedAtTheToleranceTheyNeed)
@@ -752,5 +786,7 @@ TEST(FixShape, FinsAndShortSidesAreMendedAtTheToleranceTheyNeed)
     ExpectRepaired({
         {"a loop with a fin at each end of one edge", [] { return TabWithFins(5e-6, false); }, 14, 1e-5},
         {"a fin that runs back over two edges", [] { return TabWithFins(5e-6, true); }, 14, 1e-5},
+        // The area above the diagonal, integrated apart over the parameter plane; the rim lies 5e-4 off the strip.
+        {"a side that ends beside a short side of its surface", TriangleBesideAShortSide, 0.0334824, 6e-4},
     });
 }

@@ -278,10 +278,14 @@ AlgoFix_Shapes UnfoldOnce(const AlgoFix_Shapes& faces, const TopoDS_Shape& body,
 }
 
 //! An edge can run back over several others, one at each end or a chain of them, and what is left of it after one
-//! fold can fold again. Each round takes an edge out of a folded wire, so the rounds end.
+//! fold can fold again. Each round takes an edge out of a folded wire, so there are no more rounds than edges.
 void UnfoldAll(AlgoFix_Shapes faces, const TopoDS_Shape& body, AlgoFix_Merger& merger)
 {
-    while (!faces.empty())
+    std::size_t rounds = 0;
+    for (const TopoDS_Shape& face : faces)
+        for (TopExp_Explorer edge(face, TopAbs_EDGE); edge.More(); edge.Next())
+            ++rounds;
+    for (; !faces.empty() && rounds > 0; --rounds)
         faces = UnfoldOnce(faces, body, merger);
 }
 

@@ -1,6 +1,7 @@
 #include "RawShapes.hpp"
 
 #include <AlgoFix/AlgoFix_FixShape.hpp>
+#include <AlgoFix/AlgoFix_Limits.hpp>
 #include <Base/Base_ProgressScope.hpp>
 
 #include <BRepCheck_Analyzer.hxx>
@@ -561,6 +562,41 @@ TEST(FixShape, VerticesCoverTheGapsOfInexactEdges)
         {"rims that miss the side as they miss their vertices", [] { return CanWithWideRims(1e-4); }, 250 * kPi,
          1.5e-4},
     });
+}
+
+//! A face between the x axis and a cubic that leaves the corner at the origin along it, 1e-5 below, dips across it by
+//! 1.4e-5 at most and crosses back 0.036 out, then rises to (1, 1). Moving the cubic's end onto the corner leaves the
+//! dip.
+TopoDS_Shape TangentCornerThatDipsAcross()
+{
+    const TopoDS_Vertex corner = Vertex({}), right = Vertex({1, 0, 0}), top = Vertex({1, 1, 0});
+    const TColgp_Array1OfPnt poles = Points({{0, -1e-5, 0}, {1.0 / 3, -1e-5, 0}, {2.0 / 3, -0.01, 0}, {1, 1, 0}});
+    const Handle(Geom_Curve) side = new Geom_BSplineCurve(poles, Reals({0, 1}), Integers({4, 4}), 3);
+    return Flat({}, gp::DZ(),
+                {Wire({Segment(corner, right), Segment(right, top), Edge(side, 0, 1, corner, top).Reversed()})});
+}
+
+TEST(FixShape, EachCornerIsMendedAtTheToleranceItNeeds)
+{
+    ExpectRepaired({
+        // The miss and twice the dip: the end moves onto the corner, and the side is lifted clear of the other.
+        {"a tangent side that dips across the other and crosses back", TangentCornerThatDipsAcross,
+         (1 - 0.01 - 2e-5) / 4, 4e-5},
+    });
+}
+
+//! Arcs, which no bend takes, that leave their corner along the x axis 0.02 below it, and cross it 1.4 out: more than
+//! the largest tolerance, which the corner must not pass whatever becomes of the face.
+TEST(FixShape, NoCornerIsWidenedPastTheLargestTolerance)
+{
+    const TopoDS_Vertex cusp = Vertex({}), corner = Vertex({50, 0, 0}), top = Vertex({50, 50, 0});
+    const Handle(Geom_Curve) arc = new Geom_Circle({{0, 50 - 0.02, 0}, gp::DZ(), -gp::DY()}, 50);
+    const TopoDS_Shape face =
+        Flat({}, gp::DZ(),
+             {Wire({Segment(cusp, corner), Segment(corner, top), Edge(arc, 0, kPi / 2, cusp, top).Reversed()})});
+    const AlgoFix_Result result = Fix(face);
+    ASSERT_FALSE(result.shape.IsNull());
+    EXPECT_LE(ShapeAnalysis_ShapeTolerance().Tolerance(result.shape, 1), AlgoFix_Limits::kLargestTolerance);
 }
 
 TEST(FixShape, ShellsAndVoidsAreOriented)

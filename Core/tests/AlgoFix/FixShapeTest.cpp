@@ -576,12 +576,25 @@ TopoDS_Shape TangentCornerThatDipsAcross()
                 {Wire({Segment(corner, right), Segment(right, top), Edge(side, 0, 1, corner, top).Reversed()})});
 }
 
+//! The triangle (0, 0), (1, 0), (0, 10), whose first corner is a vertex at (-0.01, -0.01): its sides run on to end
+//! 0.01 beside it, and cross 0.014 from it, farther than a hundredth of the shorter side.
+TopoDS_Shape TriangleWhoseSidesOvershootTheirVertex()
+{
+    const TopoDS_Vertex corner = Vertex({-0.01, -0.01, 0}), right = Vertex({1, 0, 0}), top = Vertex({0, 10, 0});
+    return Flat({}, gp::DZ(),
+                {Wire({Edge(new Geom_Line(gp::Origin(), gp::DX()), -0.01, 1, corner, right), Segment(right, top),
+                       Edge(new Geom_Line(gp::Origin(), -gp::DY()), -10, 0.01, top, corner)})});
+}
+
 TEST(FixShape, EachCornerIsMendedAtTheToleranceItNeeds)
 {
     ExpectRepaired({
         // The miss and twice the dip: the end moves onto the corner, and the side is lifted clear of the other.
         {"a tangent side that dips across the other and crosses back", TangentCornerThatDipsAcross,
          (1 - 0.01 - 2e-5) / 4, 4e-5},
+        // The crossing, 0.0141 from the vertex, and a tenth more for the analyzer.
+        {"a triangle whose vertex lies off both sides that overshoot it", TriangleWhoseSidesOvershootTheirVertex, 5,
+         0.016},
     });
 }
 

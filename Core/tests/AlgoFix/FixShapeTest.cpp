@@ -566,14 +566,17 @@ TEST(FixShape, VerticesCoverTheGapsOfInexactEdges)
 
 //! A face between the x axis and a cubic that leaves the corner at the origin along it, 1e-5 below, dips across it by
 //! 1.4e-5 at most and crosses back 0.036 out, then rises to (1, 1). Moving the cubic's end onto the corner leaves the
-//! dip.
-TopoDS_Shape TangentCornerThatDipsAcross()
+//! dip. The loop starts with the cubic or ends with it.
+TopoDS_Shape TangentCornerThatDipsAcross(bool dipsFirst)
 {
     const TopoDS_Vertex corner = Vertex({}), right = Vertex({1, 0, 0}), top = Vertex({1, 1, 0});
     const TColgp_Array1OfPnt poles = Points({{0, -1e-5, 0}, {1.0 / 3, -1e-5, 0}, {2.0 / 3, -0.01, 0}, {1, 1, 0}});
-    const Handle(Geom_Curve) side = new Geom_BSplineCurve(poles, Reals({0, 1}), Integers({4, 4}), 3);
-    return Flat({}, gp::DZ(),
-                {Wire({Segment(corner, right), Segment(right, top), Edge(side, 0, 1, corner, top).Reversed()})});
+    const TopoDS_Shape side =
+        Edge(new Geom_BSplineCurve(poles, Reals({0, 1}), Integers({4, 4}), 3), 0, 1, corner, top).Reversed();
+    Shapes edges = {Segment(corner, right), Segment(right, top), side};
+    if (dipsFirst)
+        std::rotate(edges.begin(), edges.begin() + 2, edges.end());
+    return Flat({}, gp::DZ(), {Wire(edges)});
 }
 
 //! The triangle (0, 0), (1, 0), (0, 10), whose first corner is a vertex at (-0.01, -0.01): its sides run on to end
@@ -590,7 +593,9 @@ TEST(FixShape, EachCornerIsMendedAtTheToleranceItNeeds)
 {
     ExpectRepaired({
         // The miss and twice the dip: the end moves onto the corner, and the side is lifted clear of the other.
-        {"a tangent side that dips across the other and crosses back", TangentCornerThatDipsAcross,
+        {"a tangent side that dips across the other and crosses back",
+         [] { return TangentCornerThatDipsAcross(false); }, (1 - 0.01 - 2e-5) / 4, 4e-5},
+        {"the same, with the side that dips first in its loop", [] { return TangentCornerThatDipsAcross(true); },
          (1 - 0.01 - 2e-5) / 4, 4e-5},
         // The crossing, 0.0141 from the vertex, and a tenth more for the analyzer.
         {"a triangle whose vertex lies off both sides that overshoot it", TriangleWhoseSidesOvershootTheirVertex, 5,

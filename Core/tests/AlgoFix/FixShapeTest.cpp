@@ -579,6 +579,29 @@ TopoDS_Shape TangentCornerThatDipsAcross(bool dipsFirst)
     return Flat({}, gp::DZ(), {Wire(edges)});
 }
 
+//! The same on a cylinder of radius 5, as if unrolled: a rim at z = 0, and a spline through points of the cylinder
+//! whose height along the rim follows the cubic.
+TopoDS_Shape TangentCornerThatDipsAcrossOnACylinder()
+{
+    constexpr int kPoints = 60;
+    const auto height = [](double t) {
+        return -1e-5 * (1 - t) * (1 - t) * (1 + 2 * t) - 0.03 * t * t * (1 - t) + t * t * t;
+    };
+    const Handle(TColgp_HArray1OfPnt) points = new TColgp_HArray1OfPnt(1, kPoints + 1);
+    for (int i = 0; i <= kPoints; ++i) {
+        const double t = std::pow(static_cast<double>(i) / kPoints, 2);
+        points->SetValue(i + 1, {5 * std::cos(t), 5 * std::sin(t), height(t)});
+    }
+    GeomAPI_Interpolate interpolation(points, false, 1e-12);
+    interpolation.Perform();
+    const Handle(Geom_BSplineCurve) rising = interpolation.Curve();
+    const TopoDS_Vertex corner = Vertex({5, 0, 0}), right = Vertex({5 * std::cos(1.0), 5 * std::sin(1.0), 0});
+    const TopoDS_Vertex top = Vertex(rising->Value(rising->LastParameter()));
+    const TopoDS_Shape side = Edge(rising, rising->FirstParameter(), rising->LastParameter(), corner, top).Reversed();
+    return Face(Cylinder(),
+                {Wire({Edge(new Geom_Circle(Level(0), 5), 0, 1, corner, right), Segment(right, top), side})});
+}
+
 //! The triangle (0, 0), (1, 0), (0, 10), whose first corner is a vertex at (-0.01, -0.01): its sides run on to end
 //! 0.01 beside it, and cross 0.014 from it, farther than a hundredth of the shorter side.
 TopoDS_Shape TriangleWhoseSidesOvershootTheirVertex()
@@ -597,6 +620,7 @@ TEST(FixShape, EachCornerIsMendedAtTheToleranceItNeeds)
          [] { return TangentCornerThatDipsAcross(false); }, (1 - 0.01 - 2e-5) / 4, 4e-5},
         {"the same, with the side that dips first in its loop", [] { return TangentCornerThatDipsAcross(true); },
          (1 - 0.01 - 2e-5) / 4, 4e-5},
+        {"the same on a cylinder", TangentCornerThatDipsAcrossOnACylinder, 5 * (1 - 0.01 - 2e-5) / 4, 4e-5},
         // The crossing, 0.0141 from the vertex, and a tenth more for the analyzer.
         {"a triangle whose vertex lies off both sides that overshoot it", TriangleWhoseSidesOvershootTheirVertex, 5,
          0.016},

@@ -31,6 +31,10 @@ namespace {
 constexpr double kWidenings[] = {1.1, 1.5, 2.0};
 static_assert(kWidenings[2] * AlgoFix_VertexCheck::kSureShare >= 1.0);
 
+//! Curves that end within the tolerance of their vertex, and leave it at an angle that is not sharp, meet within about
+//! twice that of it however short they are: such a contact belongs to the vertex's own gaps.
+constexpr double kReachPerTolerance = 2.0;
+
 //! An edge of a loop with its p-curve on the face, trimmed to the edge.
 struct Side
 {
@@ -82,7 +86,8 @@ std::optional<double> FarthestContact(const Side& one, const Side& next, const G
     const double tolerance = BRep_Tool::Tolerance(one.end);
     const gp_Pnt end = onSurface(one.end2d);
     const gp_Pnt start = onSurface(next.start2d);
-    const double reach = AlgoFix_Limits::kCrossingShare * std::min(one.length, next.length);
+    const double reach =
+        std::max(AlgoFix_Limits::kCrossingShare * std::min(one.length, next.length), kReachPerTolerance * tolerance);
     const Geom2dAPI_InterCurveCurve crossings(one.pcurve, next.pcurve, Precision::PConfusion());
     if (crossings.NbSegments() > 0)
         return {};
@@ -130,7 +135,8 @@ bool AlgoFix_CoverCrossingsAtCorners(const TopoDS_Face& face)
         // Only the analyzer may accept the face: its cheap test may still doubt a contact that it covers.
         for (const double widening : kWidenings) {
             for (const auto& [vertex, contact] : widenings)
-                static_cast<BRep_TVertex&>(*vertex.TShape()).UpdateTolerance(widening * contact);
+                static_cast<BRep_TVertex&>(*vertex.TShape())
+                    .UpdateTolerance(std::min(widening * contact, AlgoFix_Limits::kLargestTolerance));
             if (AlgoFix_Fault(face).empty())
                 return true;
         }

@@ -1,6 +1,7 @@
 #include <AlgoFix/AlgoFix_Corners.hpp>
 
 #include <AlgoFix/AlgoFix_Deviation.hpp>
+#include <AlgoFix/AlgoFix_Limits.hpp>
 #include <AlgoFix/AlgoFix_PCurve.hpp>
 
 #include <BRep_Tool.hxx>
@@ -26,7 +27,10 @@ namespace orvek::internal {
 namespace {
 
 constexpr double kSharpCosine = 0.2;
+//! How far each step of a walk along an arm goes, as a share of the way so far. A bend is checked closely: what it
+//! leaves of a crossing is narrow.
 constexpr double kStride = 1.3;
+constexpr double kCloseStride = 1.03;
 constexpr double kFarthestFraction = 0.5;
 constexpr double kSmallestFraction = 1e-9;
 constexpr std::ptrdiff_t kMaxArms = 8;
@@ -85,8 +89,16 @@ bool IsSharp(const Arm& one, const Arm& other)
     return first.Dot(second) > kSharpCosine * first.Magnitude() * second.Magnitude();
 }
 
-//! Walks out along one arm until the two have parted. Returns how far from the vertex it last changed sides.
-double LastCrossing(const Arm& one, const Arm& other, const AlgoFix_Surface& surface)
+//! Where two arms last change sides, and how far the first lies on the wrong side of the other before that.
+struct Crossing
+{
+    double distance = 0.0;    //!< from the vertex; zero where they never cross
+    double fractions[2] = {}; //!< of the way along the first arm and the other, where they cross
+    gp_XY dip;                //!< in the parameter plane, from the other arm to the deepest point of the first
+};
+
+//! Walks out along one arm until the two have parted, and finds where it last changed sides.
+Crossing LastCrossing(const Arm& one, const Arm& other, const AlgoFix_Surface& surface, double stride = kStride)
 {
     constexpr double kNudge = 1e-6;
     const double gap = one.Gap() + other.Gap();
@@ -94,23 +106,38 @@ double LastCrossing(const Arm& one, const Arm& other, const AlgoFix_Surface& sur
     gp_Vec tangent;
     const double length = 2.0 * one.D1(kFarthestFraction, tangent).Distance(vertex) + gap;
 
-    double crossing = 0.0;
+    Crossing crossing;
     double side = 0.0;
     double foot = 0.0;
+    // On either side of the other arm, the deepest point so far and the deepest before the last change of sides.
+    double deepest[2] = {0.0, 0.0};
+    gp_XY dips[2], dipsBefore[2];
     for (double fraction = std::max(0.1 * gap / length, kSmallestFraction); fraction < kFarthestFraction;
-         fraction *= kStride) {
+         fraction *= stride) {
         const gp_Pnt point = one.D1(fraction, tangent);
         const double distance = other.Approach(point, foot);
         const gp_XY base = other.At(foot, surface);
         const gp_XY along =
             other.At(std::min(foot + kNudge, 1.0), surface) - other.At(std::max(foot - kNudge, 0.0), surface);
-        const double newSide = along.Crossed(one.At(fraction, surface) - base);
-        if (side * newSide < 0.0 && foot < 1.0)
-            crossing = point.Distance(vertex) + gap;
+        const gp_XY offset = one.At(fraction, surface) - base;
+        const double newSide = along.Crossed(offset);
+        if (side * newSide < 0.0 && foot < 1.0) {
+            crossing.distance = point.Distance(vertex) + gap;
+            crossing.fractions[0] = fraction;
+            crossing.fractions[1] = foot;
+            std::copy(std::begin(dips), std::end(dips), std::begin(dipsBefore));
+        }
         side = newSide != 0.0 ? newSide : side;
+        const int index = side > 0.0;
+        if (distance > deepest[index]) {
+            deepest[index] = distance;
+            dips[index] = offset;
+        }
         if (!(distance <= kParted * gap))
             break;
     }
+    if (crossing.distance > 0.0)
+        crossing.dip = dipsBefore[side <= 0.0];
     return crossing;
 }
 
@@ -182,24 +209,32 @@ Handle(Geom2d_BSplineCurve) BendablePCurve(const AlgoFix_Coedge& coedge, const A
 }
 
 //! Adds to the spline an offset that eases from all of it at `near` to none at `far`, with no slope at either end, so
-//! that the spline leaves both ends in the directions that it had. The easing is a cubic in the parameter, which a
-//! spline of degree three or more takes exactly: each pole gains the easing's blossom at the knots that it spans.
+//! that the spline leaves both ends in the directions that it had, and none beyond `far`. The easing is a cubic in the
+//! parameter, which a spline of degree three or more takes exactly: each pole gains the easing's blossom at the knots
+//! that it spans. Where `far` lies inside the spline, it becomes a knot that leaves the spline free to change its
+//! curvature there, and the poles beyond gain nothing.
 void Bend(Geom2d_BSplineCurve& spline, double near, double far, const gp_XY& offset)
 {
     constexpr int kEasingDegree = 3;
     if (spline.Degree() < kEasingDegree)
         spline.IncreaseDegree(kEasingDegree);
     const int degree = spline.Degree();
+    if (far > spline.FirstParameter() && far < spline.LastParameter())
+        spline.InsertKnot(far, degree - 1);
     TColStd_Array1OfReal knots(1, spline.NbPoles() + degree + 1);
     spline.KnotSequence(knots);
     for (int i = 1; i <= spline.NbPoles(); ++i) {
         // The elementary symmetric sums of the knots, counted from `near` as a share of the way to `far`.
         double sums[kEasingDegree + 1] = {1.0, 0.0, 0.0, 0.0};
+        bool isBeyond = false;
         for (int j = i + 1; j <= i + degree; ++j) {
             const double share = (knots(j) - near) / (far - near);
+            isBeyond = isBeyond || share > 1.0;
             for (int k = kEasingDegree; k > 0; --k)
                 sums[k] += share * sums[k - 1];
         }
+        if (isBeyond)
+            continue;
         // The blossom of 1 - 3 s^2 + 2 s^3 takes each power k of s to its sum over the binomial coefficient.
         const double pairs = degree * (degree - 1) / 2.0;
         const double triples = pairs * (degree - 2) / 3.0;
@@ -228,41 +263,70 @@ std::optional<gp_XY> Place(const gp_Pnt& point, gp_XY uv, const Adaptor3d_Surfac
 }
 
 //! Bends the p-curve of the arm that misses the vertex onto it, and keeps the bend if the corner then takes less
-//! than the crossing. Returns what it takes.
-double BendOntoVertex(Arm& one, Arm& other, double crossing, const AlgoFix_Surface& surface,
+//! than the crossing. Where the arm dips across the other before they part, moving its end leaves the dip; the bend
+//! then also lifts it back across, by the dip with a margin, and eases out a little beyond the crossing. Returns what
+//! the corner takes.
+double BendOntoVertex(Arm& one, Arm& other, const Crossing& crossing, const AlgoFix_Surface& surface,
                       const Adaptor3d_Surface& carrier)
 {
+    // The first try moves the end alone, eased over the whole edge. The dip is sampled, and a lift eases off towards
+    // the crossing, so it may need more than the dip; but a bend moves the face's boundary off the edge that its
+    // neighbour keeps, so the least margin that clears the dip is kept, and the bend eases out soon after.
+    constexpr double kDipMargins[] = {0.0, 1.25, 1.5, 2.0, 3.0};
+    constexpr double kLiftBeyondCrossing = 1.5; //!< of the way to the crossing, where a lift has eased out
     const gp_Pnt vertex = BRep_Tool::Pnt(one.End().vertex);
     const auto miss = [&](const Arm& arm) {
         const gp_XY end = arm.At(0.0, surface);
         return carrier.Value(end.X(), end.Y()).Distance(vertex);
     };
-    Arm& arm = miss(one) >= miss(other) ? one : other;
+    const bool bendsOne = miss(one) >= miss(other);
+    Arm& arm = bendsOne ? one : other;
     AlgoFix_Coedge& coedge = *arm.coedge;
     // A seam's p-curves must keep to the edge of the domain.
-    const Handle(Geom2d_BSplineCurve) bent =
-        coedge.kind == AlgoFix_Coedge::Kind::Given ? BendablePCurve(coedge, surface) : Handle(Geom2d_BSplineCurve)();
+    if (coedge.kind != AlgoFix_Coedge::Kind::Given || !BendablePCurve(coedge, surface))
+        return crossing.distance;
     const gp_XY end = arm.At(0.0, surface);
-    const std::optional<gp_XY> target = bent ? Place(vertex, end, carrier) : std::nullopt;
+    const std::optional<gp_XY> target = Place(vertex, end, carrier);
     if (!target)
-        return crossing;
+        return crossing.distance;
 
     const double near = arm.End().parameter;
     const double far = (arm.fromEntry ? coedge.Exit() : coedge.Entry()).parameter;
-    Bend(*bent, near, far, *target - end);
-    const Handle(Geom2d_Curve) pcurve = coedge.pcurve;
+    const double liftEnds = std::min(kLiftBeyondCrossing * crossing.fractions[bendsOne ? 0 : 1], 1.0);
+    const double liftFar = coedge.Parameter(arm.fromEntry ? liftEnds : 1.0 - liftEnds);
+    const gp_XY dip = bendsOne ? -crossing.dip : crossing.dip;
+    const Handle(Geom2d_Curve) original = coedge.pcurve;
     const double deviation = coedge.deviation;
-    coedge.pcurve = bent;
-    coedge.deviation =
-        std::max(deviation,
-                 AlgoFix_Deviation(GeomAdaptor_Curve(coedge.curve, coedge.ends[0].parameter, coedge.ends[1].parameter),
-                                   *AlgoFix_ShiftedPCurve(coedge), carrier, coedge.spans));
-    const double remaining = LastCrossing(one, other, surface);
-    if (std::max(remaining, coedge.deviation) < crossing)
-        return remaining;
-    coedge.pcurve = pcurve;
-    coedge.deviation = deviation;
-    return crossing;
+    Handle(Geom2d_Curve) best = original;
+    double bestDeviation = deviation;
+    double least = crossing.distance;
+    for (const double margin : kDipMargins) {
+        if (margin > 0.0 && (dip.Modulus() == 0.0 || liftFar == near))
+            break;
+        coedge.pcurve = original;
+        const Handle(Geom2d_BSplineCurve) bent = BendablePCurve(coedge, surface);
+        if (margin > 0.0)
+            Bend(*bent, near, liftFar, *target - end + margin * dip);
+        else
+            Bend(*bent, near, far, *target - end);
+        coedge.pcurve = bent;
+        coedge.deviation = std::max(
+            deviation,
+            AlgoFix_Deviation(GeomAdaptor_Curve(coedge.curve, coedge.ends[0].parameter, coedge.ends[1].parameter),
+                              *AlgoFix_ShiftedPCurve(coedge), carrier, coedge.spans));
+        const double remaining = LastCrossing(one, other, surface, kCloseStride).distance;
+        if (const double taken = std::max(remaining, coedge.deviation); taken < least) {
+            least = taken;
+            best = bent;
+            bestDeviation = coedge.deviation;
+        }
+        // A wider lift would only stray farther.
+        if (remaining == 0.0)
+            break;
+    }
+    coedge.pcurve = best;
+    coedge.deviation = bestDeviation;
+    return least;
 }
 
 } // namespace
@@ -288,11 +352,12 @@ void AlgoFix_CoverCorners(AlgoFix_Region& region, const AlgoFix_Surface& surface
              ++other) {
             if (one->Gap() + other->Gap() < kExact || one->coedge->IsOpposite(*other->coedge) || !IsSharp(*one, *other))
                 continue;
-            double crossing = LastCrossing(*one, *other, surface);
+            const Crossing last = LastCrossing(*one, *other, surface);
+            double crossing = last.distance;
             if (crossing > farthest)
-                crossing = BendOntoVertex(*one, *other, crossing, surface, carrier);
+                crossing = BendOntoVertex(*one, *other, last, surface, carrier);
             if (crossing > Precision::Confusion())
-                tolerances.push_back({one->End().vertex, crossing});
+                tolerances.push_back({one->End().vertex, std::min(crossing, AlgoFix_Limits::kLargestTolerance)});
         }
 }
 

@@ -260,6 +260,9 @@ bool AlgoFix_NeedsFarTolerance(const AlgoFix_FacePlan& plan, double tolerance)
     const double farthest = AlgoFix_Limits::kFarPastUncertainty * std::max(tolerance, AlgoFix_Limits::kFinestPrecision);
     if (plan.outcome != AlgoFix_FacePlan::Outcome::Planned)
         return false;
+    for (const AlgoFix_VertexTolerance& corner : plan.vertexTolerances)
+        if (corner.tolerance > farthest)
+            return true;
     for (const AlgoFix_Region& region : plan.regions)
         for (const AlgoFix_Loop& loop : region)
             for (const AlgoFix_Coedge& coedge : loop.coedges)

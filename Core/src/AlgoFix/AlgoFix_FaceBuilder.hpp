@@ -17,8 +17,8 @@ void AlgoFix_ClearPCurves(const TopoDS_Face& face);
 ORVEK_CORE_EXPORT void AlgoFix_MeasureDeviations(AlgoFix_FacePlan& plan);
 
 //! Whether a measured plan needs a tolerance far past the file's uncertainty that its curves' distance from the
-//! surface does not explain: a p-curve that strays where projecting found the curve close. Such a face is worth
-//! building another way too. Corners do not count: where bending cannot mend one, healing cuts it off.
+//! surface does not explain: a p-curve that strays where projecting found the curve close, or a corner whose edges
+//! cross far from their vertex. Such a face is worth building another way too.
 ORVEK_CORE_EXPORT bool AlgoFix_NeedsFarTolerance(const AlgoFix_FacePlan& plan, double tolerance);
 
 //! The tolerances that the edges and vertices of a plan have now: before it is carried out, what the faces built

@@ -64,7 +64,8 @@ TEST(FaceBuilder, OnlyAFarToleranceThatThePCurvesCauseCallsForAnotherWay)
         {"within the file's precision", 0.01, 0.005, 0, 0, false},
         {"a p-curve far from where its curve was found", 0.01, 0.1, 0.001, 0, true},
         {"a curve that far from the surface", 0.01, 0.1, 0.099, 0, false},
-        {"a corner far past the precision, which healing would cut off", 0.01, 0.005, 0, 0.1, false},
+        {"a corner far past the precision", 0.01, 0.005, 0, 0.1, true},
+        {"a corner within the precision", 0.01, 0.005, 0, 0.03, false},
         {"a file finer than the fit", 1e-9, 2e-6, 0, 0, false},
     };
     for (const auto& one : cases) {

@@ -1,6 +1,7 @@
 #include "RawShapes.hpp"
 
 #include <AlgoFix/AlgoFix_FixShape.hpp>
+#include <AlgoFix/AlgoFix_Limits.hpp>
 #include <Base/Base_ProgressScope.hpp>
 
 #include <BRepCheck_Analyzer.hxx>
@@ -563,6 +564,83 @@ TEST(FixShape, VerticesCoverTheGapsOfInexactEdges)
         {"rims that miss the side as they miss their vertices", [] { return CanWithWideRims(1e-4); }, 250 * kPi,
          1.5e-4},
     });
+}
+
+//! A face between the x axis and a cubic that leaves the corner at the origin along it, 1e-5 below, dips across it by
+//! 1.4e-5 at most and crosses back 0.036 out, then rises to (1, 1). Moving the cubic's end onto the corner leaves the
+//! dip. The loop starts with the cubic or ends with it.
+TopoDS_Shape TangentCornerThatDipsAcross(bool dipsFirst)
+{
+    const TopoDS_Vertex corner = Vertex({}), right = Vertex({1, 0, 0}), top = Vertex({1, 1, 0});
+    const TColgp_Array1OfPnt poles = Points({{0, -1e-5, 0}, {1.0 / 3, -1e-5, 0}, {2.0 / 3, -0.01, 0}, {1, 1, 0}});
+    const TopoDS_Shape side =
+        Edge(new Geom_BSplineCurve(poles, Reals({0, 1}), Integers({4, 4}), 3), 0, 1, corner, top).Reversed();
+    Shapes edges = {Segment(corner, right), Segment(right, top), side};
+    if (dipsFirst)
+        std::rotate(edges.begin(), edges.begin() + 2, edges.end());
+    return Flat({}, gp::DZ(), {Wire(edges)});
+}
+
+//! The same on a cylinder of radius 5, as if unrolled: a rim at z = 0, and a spline through points of the cylinder
+//! whose height along the rim follows the cubic.
+TopoDS_Shape TangentCornerThatDipsAcrossOnACylinder()
+{
+    constexpr int kPoints = 60;
+    const auto height = [](double t) {
+        return -1e-5 * (1 - t) * (1 - t) * (1 + 2 * t) - 0.03 * t * t * (1 - t) + t * t * t;
+    };
+    const Handle(TColgp_HArray1OfPnt) points = new TColgp_HArray1OfPnt(1, kPoints + 1);
+    for (int i = 0; i <= kPoints; ++i) {
+        const double t = std::pow(static_cast<double>(i) / kPoints, 2);
+        points->SetValue(i + 1, {5 * std::cos(t), 5 * std::sin(t), height(t)});
+    }
+    GeomAPI_Interpolate interpolation(points, false, 1e-12);
+    interpolation.Perform();
+    const Handle(Geom_BSplineCurve) rising = interpolation.Curve();
+    const TopoDS_Vertex corner = Vertex({5, 0, 0}), right = Vertex({5 * std::cos(1.0), 5 * std::sin(1.0), 0});
+    const TopoDS_Vertex top = Vertex(rising->Value(rising->LastParameter()));
+    const TopoDS_Shape side = Edge(rising, rising->FirstParameter(), rising->LastParameter(), corner, top).Reversed();
+    return Face(Cylinder(),
+                {Wire({Edge(new Geom_Circle(Level(0), 5), 0, 1, corner, right), Segment(right, top), side})});
+}
+
+//! The triangle (0, 0), (1, 0), (0, 10), whose first corner is a vertex at (-0.01, -0.01): its sides run on to end
+//! 0.01 beside it, and cross 0.014 from it, farther than a hundredth of the shorter side.
+TopoDS_Shape TriangleWhoseSidesOvershootTheirVertex()
+{
+    const TopoDS_Vertex corner = Vertex({-0.01, -0.01, 0}), right = Vertex({1, 0, 0}), top = Vertex({0, 10, 0});
+    return Flat({}, gp::DZ(),
+                {Wire({Edge(new Geom_Line(gp::Origin(), gp::DX()), -0.01, 1, corner, right), Segment(right, top),
+                       Edge(new Geom_Line(gp::Origin(), -gp::DY()), -10, 0.01, top, corner)})});
+}
+
+TEST(FixShape, EachCornerIsMendedAtTheToleranceItNeeds)
+{
+    ExpectRepaired({
+        // The miss and twice the dip: the end moves onto the corner, and the side is lifted clear of the other.
+        {"a tangent side that dips across the other and crosses back",
+         [] { return TangentCornerThatDipsAcross(false); }, (1 - 0.01 - 2e-5) / 4, 4e-5},
+        {"the same, with the side that dips first in its loop", [] { return TangentCornerThatDipsAcross(true); },
+         (1 - 0.01 - 2e-5) / 4, 4e-5},
+        {"the same on a cylinder", TangentCornerThatDipsAcrossOnACylinder, 5 * (1 - 0.01 - 2e-5) / 4, 4e-5},
+        // The crossing, 0.0141 from the vertex, and a tenth more for the analyzer.
+        {"a triangle whose vertex lies off both sides that overshoot it", TriangleWhoseSidesOvershootTheirVertex, 5,
+         0.016},
+    });
+}
+
+//! Arcs, which no bend takes, that leave their corner along the x axis 0.02 below it, and cross it 1.4 out: more than
+//! the largest tolerance, which the corner must not pass whatever becomes of the face.
+TEST(FixShape, NoCornerIsWidenedPastTheLargestTolerance)
+{
+    const TopoDS_Vertex cusp = Vertex({}), corner = Vertex({50, 0, 0}), top = Vertex({50, 50, 0});
+    const Handle(Geom_Curve) arc = new Geom_Circle({{0, 50 - 0.02, 0}, gp::DZ(), -gp::DY()}, 50);
+    const TopoDS_Shape face =
+        Flat({}, gp::DZ(),
+             {Wire({Segment(cusp, corner), Segment(corner, top), Edge(arc, 0, kPi / 2, cusp, top).Reversed()})});
+    const AlgoFix_Result result = Fix(face);
+    ASSERT_FALSE(result.shape.IsNull());
+    EXPECT_LE(ShapeAnalysis_ShapeTolerance().Tolerance(result.shape, 1), AlgoFix_Limits::kLargestTolerance);
 }
 
 TEST(FixShape, ShellsAndVoidsAreOriented)

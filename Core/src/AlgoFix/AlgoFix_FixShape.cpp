@@ -368,13 +368,18 @@ private:
         }
     }
 
-    //! Faces are checked already: a solid whose shells are closed is sound unless a void lies outside its outer shell,
-    //! which the shells' boxes do not always show.
+    //! Faces are checked already: a solid whose shells are closed is sound unless a void faces outwards or lies outside
+    //! its outer shell, which the shells' boxes do not always show. The analyzer takes a void that faces outwards for
+    //! a second body, and tells of it as of a stray void.
     static std::string SolidFault(const TopoDS_Solid& solid, bool parallel)
     {
         for (TopExp_Explorer shell(solid, TopAbs_SHELL); shell.More(); shell.Next())
             if (!AlgoFix_IsClosedShell(shell.Current()))
                 return AlgoFix_Fault(solid);
+        if (!AlgoFix_VoidsFaceInwards(solid, parallel)) {
+            const std::string fault = AlgoFix_Fault(solid);
+            return fault == AlgoFix_kStrayVoid ? AlgoFix_kTurnedVoid : fault;
+        }
         return AlgoFix_VoidsLieInside(solid, parallel) ? std::string() : AlgoFix_Fault(solid);
     }
 

@@ -36,16 +36,26 @@ private:
         bool isClosed = true;
     };
 
+    //! Which way the faces of a closed shell faced as they were, and the volume that they enclosed, negative if they
+    //! faced inwards. Zero for a shell that is open.
+    struct Facing
+    {
+        double volume = 0.0;
+        bool wasInward = false;
+    };
+
     struct Shell
     {
         TopoDS_Shape shape;
         double volume = 0.0;
+        bool wasInward = false;
         bool isVoid = false;
     };
 
     std::vector<Component> Components(const TopoDS_Shape& shell);
     AlgoFix_Shapes MakeShells(const TopoDS_Shape& shell, const std::vector<Component>& components);
-    double TurnOutwards(Component& component) const;
+    Facing TurnOutwards(Component& component) const;
+    static Facing Turned(Component& component, const Facing& facing);
     AlgoFix_Shapes FixSolid(const TopoDS_Shape& solid);
     void CheckVoids(const std::vector<Shell>& shells, const Shell& outer);
     AlgoFix_Shapes FixCompound(const TopoDS_Shape& compound);

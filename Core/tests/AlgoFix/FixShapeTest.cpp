@@ -563,6 +563,31 @@ TEST(FixShape, VerticesCoverTheGapsOfInexactEdges)
     });
 }
 
+//! A cone of radius and height 0.1 on the point, pointing along the axis and facing out.
+Shapes Pocket(const gp_Pnt& base, const gp_Dir& axis)
+{
+    const gp_Ax3 frame(base, axis);
+    const TopoDS_Shape rim = Circle(frame.Ax2(), 0.1);
+    return {Face(new Geom_ConicalSurface(frame, -kPi / 4, 0.1), {rim}), Flat(base, axis.Reversed(), {rim.Reversed()})};
+}
+
+//! Two faces that bound one strip, 6 long and 4e-4 wide, facing into it as a crack's do: the one flat, the other turned
+//! about the first side until the second lies as far off it as the vertices reach. Between them lies less than their
+//! tolerances blur.
+Shapes Crack(const gp_XYZ& corner)
+{
+    constexpr double kWidth = 4e-4;
+    const gp_Pnt start(corner);
+    TopoDS_Vertex ends[] = {Vertex(start.Translated({0, kWidth / 2, 0})), Vertex(start.Translated({6, kWidth / 2, 0}))};
+    for (TopoDS_Vertex& end : ends)
+        BRep_Builder().UpdateVertex(end, kWidth);
+    const TopoDS_Shape sides[] = {
+        Edge(new Geom_Line(start, gp::DX()), 0, 6, ends[0], ends[1]),
+        Edge(new Geom_Line(start.Translated({6, kWidth, 0}), -gp::DX()), 0, 6, ends[1], ends[0])};
+    return {Flat(start, gp::DZ(), {Wire({sides[0], sides[1]})}),
+            Flat(start, {0, std::sin(0.35), -std::cos(0.35)}, {Wire({sides[1].Reversed(), sides[0].Reversed()})})};
+}
+
 TEST(FixShape, ShellsAndVoidsAreOriented)
 {
     const auto flipped = [](Shapes faces, std::size_t count) {
@@ -587,11 +612,27 @@ TEST(FixShape, ShellsAndVoidsAreOriented)
              return Solid(Cube({}, 3), {Shell(Cube({1, 1, 1}, 1))});
          },
          26},
+        // Far from the middle of the body, the faces' estimates are large beside the volume that they enclose.
+        {"void too small for the estimates",
+         [&] {
+             return Solid(Cube({}, 100), {Shell(flipped(Pocket({50, 50, 90}, -gp::DZ()), 2))});
+         },
+         1e6 - kPi * 1e-3 / 3},
         {"void in the outer shell",
          [&] {
              return Solid(joined(flipped(Cube({1, 1, 1}, 1), 6), Cube({}, 3)));
          },
          26},
+        {"crack in the outer shell",
+         [&] {
+             return Solid(joined(Crack({2, 5, 5}), Cube({}, 10)));
+         },
+         1000, 5e-4},
+        {"sliver in the outer shell",
+         [&] {
+             return Solid(joined(flipped(Crack({2, 5, 5}), 2), Cube({}, 10)));
+         },
+         1000, 5e-4},
         {"two bodies in one shell",
          [&] {
              return Solid(joined(Cube({5, 0, 0}, 1), Cube({}, 3)));

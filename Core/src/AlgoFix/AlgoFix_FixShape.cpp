@@ -95,6 +95,8 @@ public:
                 Report("A gap in the boundary of a face has been closed with a straight edge");
             Plan();
         }
+        if (MergeTwins() && !myProgress.WasCanceled())
+            Plan();
         if (myProgress.WasCanceled())
             return {{}, myResult.history, {}};
 
@@ -163,6 +165,22 @@ private:
             if (!myProgress.WasCanceled())
                 myPlans[i] = AlgoFix_PlanFace(myFaces[i], mySurfaces[i], myTolerance, apex ? &*apex : nullptr);
         });
+    }
+
+    //! Merged, twins leave a slit where their loop was, which goes, and the faces beside them meet at one edge.
+    bool MergeTwins()
+    {
+        std::unordered_set<const TopoDS_TShape*> merged;
+        for (const AlgoFix_FacePlan& plan : myPlans)
+            for (const auto& [kept, lost] : plan.twins)
+                if (!merged.contains(kept.TShape().get()) && merged.insert(lost.TShape().get()).second) {
+                    merged.insert(kept.TShape().get());
+                    myMerger.MergeEdges(kept, lost);
+                }
+        if (merged.empty())
+            return false;
+        myMerger.Apply(myShape);
+        return true;
     }
 
     void TurnFoldedFaces()

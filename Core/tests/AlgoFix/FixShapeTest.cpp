@@ -24,6 +24,7 @@
 #include <ShapeAnalysis_ShapeTolerance.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Iterator.hxx>
 
 #include <gtest/gtest.h>
 
@@ -497,6 +498,34 @@ TEST(FixShape, ALoopThatDoublesBackLosesTheFold)
         {"turning at a vertex", [] { return Solid(BlockWithFin(0)); }, 8},
         {"turning at an edge without length", [] { return Solid(BlockWithFin(1e-7)); }, 8},
         {"a face alone", [] { return BlockWithFin(1e-7).front(); }, 4},
+    });
+}
+
+//! A cube of 10 with a wall of no thickness on its top, 2 high, whose sides have an edge each along its foot: the top
+//! has a hole that runs out along the one and back along the other, `offset` to the left of the first.
+Shapes CubeWithWall(double offset)
+{
+    Shapes faces = Cube({}, 10);
+    const TopoDS_Vertex foot[] = {Vertex({3, 5, 10}), Vertex({7, 5, 10})};
+    const TopoDS_Vertex head[] = {Vertex({3, 5, 12}), Vertex({7, 5, 12})};
+    const TopoDS_Shape out = Segment(foot[0], foot[1]);
+    const TopoDS_Shape back = Edge(new Geom_Line({7, 5 + offset, 10}, -gp::DX()), 0, 4, foot[1], foot[0]);
+    const TopoDS_Shape up[] = {Segment(foot[0], head[0]), Segment(foot[1], head[1])};
+    const TopoDS_Shape top = Segment(head[0], head[1]);
+    faces[1] = Flat({0, 0, 10}, gp::DZ(), {TopoDS_Iterator(faces[1]).Value(), Wire({out, back})});
+    faces.push_back(Flat({3, 5, 10}, gp::DY(), {Wire({out.Reversed(), up[0], top, up[1].Reversed()})}));
+    faces.push_back(Flat({3, 5, 10}, -gp::DY(), {Wire({back.Reversed(), up[1], top.Reversed(), up[0].Reversed()})}));
+    return faces;
+}
+
+TEST(FixShape, AHoleThatRunsOutAndBackAlongTwoEdgesMakesThemOne)
+{
+    // The hole bounds nothing, whichever way the analyzer takes it to run; once its edges are one, the wall's sides
+    // meet at that edge and the hole goes.
+    ExpectRepaired({
+        {"back along the way out", [] { return Solid(CubeWithWall(0)); }, 1000},
+        {"back to the left", [] { return Solid(CubeWithWall(5e-8)); }, 1000},
+        {"back to the right", [] { return Solid(CubeWithWall(-5e-8)); }, 1000},
     });
 }
 

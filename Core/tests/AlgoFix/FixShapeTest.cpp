@@ -668,6 +668,9 @@ TEST(FixShape, ShellsAndVoidsAreOriented)
          },
          28},
     });
+    // Whether a piece too thin for its volume to tell is a void or a body of its own, the way its faces point tells.
+    for (const auto& [crack, solids] : {std::pair{Crack({2, 5, 5}), 1}, {flipped(Crack({2, 5, 5}), 2), 2}})
+        EXPECT_EQ(All(Fix(Solid(joined(crack, Cube({}, 10)))).shape, TopAbs_SOLID).Extent(), solids);
 }
 
 TEST(FixShape, AGivenPCurveIsKeptOnlyIfItIsRight)

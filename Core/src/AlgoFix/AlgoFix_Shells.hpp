@@ -13,7 +13,8 @@ class AlgoFix_ShellFixer
 {
 public:
     //! Estimates of the volume that each forward face spans with one apex. They settle the orientation of sound solids
-    //! cheaply; a solid is turned inside out only after a proper integration.
+    //! cheaply; a solid is turned inside out only after a proper integration, or, where it encloses too little for
+    //! that to tell, after the analyzer's own test.
     using ConeVolumes = std::unordered_map<const TopoDS_TShape*, double>;
 
     //! \param history tells what became of the faces, and receives what becomes of their parents.

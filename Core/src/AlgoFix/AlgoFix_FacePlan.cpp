@@ -10,12 +10,16 @@
 #include <AlgoFix/AlgoFix_Unrolling.hpp>
 #include <AlgoFix/AlgoFix_Wires.hpp>
 
+#include <AlgoProject/AlgoProject_PointOnCurve.hpp>
+
 #include <BRep_Tool.hxx>
+#include <GeomAdaptor_Curve.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace orvek::internal {
 namespace {
@@ -88,6 +92,7 @@ public:
         plan.hasCrossingLoops = !plan.isUnsound && AlgoFix_LoopsCross(plan.regions, mySurface);
         plan.surface = AlgoFix_MoveKnotOrigin(plan.regions, mySurface);
         plan.mayLoseEdges = myHasSlit || !myWires.loneVertices.empty();
+        FindTwins(plan.regions, plan.twins);
         const GeomAdaptor_Surface carrier(plan.surface);
         for (AlgoFix_Region& region : plan.regions) {
             if (!plan.hasStrayEdge)
@@ -115,6 +120,44 @@ private:
             }
         }
         return deviation;
+    }
+
+    //! A hole of two edges of the file that join the same vertices, bounds nothing and keeps within the reach of one
+    //! edge all along holds twins. Only on a plane does the area in the parameter plane tell how far apart two edges
+    //! run; and a face whose outer loop bounds nothing is left as it is.
+    void FindTwins(const Regions& regions, std::vector<std::pair<TopoDS_Shape, TopoDS_Shape>>& twins) const
+    {
+        if (!mySurface.IsPlane())
+            return;
+        for (const AlgoFix_Region& region : regions)
+            for (const AlgoFix_Loop& loop : std::span(region).subspan(1)) {
+                if (loop.coedges.size() != 2)
+                    continue;
+                const AlgoFix_Coedge& out = loop.coedges[0];
+                const AlgoFix_Coedge& back = loop.coedges[1];
+                const auto isWhole = [](const AlgoFix_Coedge& one) {
+                    return one.kind == AlgoFix_Coedge::Kind::Given && !one.ends[0].isCut && !one.ends[1].isCut;
+                };
+                if (!isWhole(out) || !isWhole(back) || out.edge.IsSame(back.edge) ||
+                    !out.Exit().vertex.IsSame(back.Entry().vertex) || !back.Exit().vertex.IsSame(out.Entry().vertex) ||
+                    !AlgoFix_BoundsNothing(loop, mySurface) || !KeepsWithin(back, out, myReach))
+                    continue;
+                twins.emplace_back(
+                    out.edge, back.edge.Oriented(out.reversed == back.reversed ? TopAbs_REVERSED : TopAbs_FORWARD));
+            }
+    }
+
+    //! Whether the one coedge's curve keeps within the distance of the other's.
+    static bool KeepsWithin(const AlgoFix_Coedge& one, const AlgoFix_Coedge& other, double distance)
+    {
+        const GeomAdaptor_Curve curve(other.curve, other.ends[0].parameter, other.ends[1].parameter);
+        for (const double fraction : {0.25, 0.5, 0.75}) {
+            double parameter = 0.0;
+            if (!(AlgoProject_PointOnCurve::Perform(curve, one.curve->Value(one.Parameter(fraction)), 0.0, parameter) <=
+                  distance))
+                return false;
+        }
+        return true;
     }
 
     //! The file's loops hold whenever they make sense, except for their direction on a spindle.

@@ -23,6 +23,10 @@ struct AlgoFix_FacePlan
     std::vector<double> coneVolumes; //!< of each region, when an apex was given
     std::vector<AlgoFix_VertexTolerance> vertexTolerances;
 
+    //! Pairs of edges that a loop runs out along and back along with nothing between them: two edges of the file where
+    //! one belongs. The second is oriented to run as the first does.
+    std::vector<std::pair<TopoDS_Shape, TopoDS_Shape>> twins;
+
     bool takesMostOfSurface = false; //!< half or more of a surface that encloses a space
     bool isUnsound = false;          //!< the loops bound no part of the surface, and are kept as they are
     bool hasStrayEdge = false;       //!< some edge lies far from the surface

@@ -95,6 +95,8 @@ public:
                 Report("A gap in the boundary of a face has been closed with a straight edge");
             Plan();
         }
+        if (MergeTwins() && !myProgress.WasCanceled())
+            Plan();
         if (myProgress.WasCanceled())
             return {{}, myResult.history, {}};
 
@@ -163,6 +165,22 @@ private:
             if (!myProgress.WasCanceled())
                 myPlans[i] = AlgoFix_PlanFace(myFaces[i], mySurfaces[i], myTolerance, apex ? &*apex : nullptr);
         });
+    }
+
+    //! Merged, twins leave a slit where their loop was, which goes, and the faces beside them meet at one edge.
+    bool MergeTwins()
+    {
+        std::unordered_set<const TopoDS_TShape*> merged;
+        for (const AlgoFix_FacePlan& plan : myPlans)
+            for (const auto& [kept, lost] : plan.twins)
+                if (!merged.contains(kept.TShape().get()) && merged.insert(lost.TShape().get()).second) {
+                    merged.insert(kept.TShape().get());
+                    myMerger.MergeEdges(kept, lost);
+                }
+        if (merged.empty())
+            return false;
+        myMerger.Apply(myShape);
+        return true;
     }
 
     void TurnFoldedFaces()
@@ -368,13 +386,18 @@ private:
         }
     }
 
-    //! Faces are checked already: a solid whose shells are closed is sound unless a void lies outside its outer shell,
-    //! which the shells' boxes do not always show.
+    //! Faces are checked already: a solid whose shells are closed is sound unless a void faces outwards or lies outside
+    //! its outer shell, which the shells' boxes do not always show. The analyzer takes a void that faces outwards for
+    //! a second body, and tells of it as of a stray void.
     static std::string SolidFault(const TopoDS_Solid& solid, bool parallel)
     {
         for (TopExp_Explorer shell(solid, TopAbs_SHELL); shell.More(); shell.Next())
             if (!AlgoFix_IsClosedShell(shell.Current()))
                 return AlgoFix_Fault(solid);
+        if (!AlgoFix_VoidsFaceInwards(solid, parallel)) {
+            const std::string fault = AlgoFix_Fault(solid);
+            return fault == AlgoFix_kStrayVoid ? AlgoFix_kTurnedVoid : fault;
+        }
         return AlgoFix_VoidsLieInside(solid, parallel) ? std::string() : AlgoFix_Fault(solid);
     }
 

@@ -31,6 +31,12 @@ bool IsLarger(const AlgoFix_Outline& one, const AlgoFix_Outline& other)
     return std::abs(one.area) > std::abs(other.area);
 }
 
+//! `AlgoFix_BoundsNothing` for the loop's outline. Such a loop keeps the direction that the file gave it.
+bool BoundsNothing(const AlgoFix_Loop& loop, const AlgoFix_Outline& outline)
+{
+    return !loop.Winds() && std::abs(outline.area) <= kCoincidentShare * (outline.max - outline.min).SquareModulus();
+}
+
 void MoveToFirstPeriod(AlgoFix_Region& region, const AlgoFix_Outline& outer, const AlgoFix_Surface& surface)
 {
     const gp_XY home(surface.Min(kAxisU) + surface.Period(kAxisU) / 2,
@@ -117,7 +123,8 @@ std::vector<AlgoFix_Region> Nest(std::vector<AlgoFix_Loop>& loops, const AlgoFix
             }
         placed.push_back(current);
 
-        if (region ? outlines[current].area > 0.0 : outlines[current].area < 0.0)
+        if (!BoundsNothing(loop, outlines[current]) &&
+            (region ? outlines[current].area > 0.0 : outlines[current].area < 0.0))
             loop.Reverse();
         if (!region) {
             region = regionOfOuter[current] = regions.size();
@@ -132,14 +139,16 @@ std::vector<AlgoFix_Region> Nest(std::vector<AlgoFix_Loop>& loops, const AlgoFix
 }
 
 //! Whether each region's outer loop runs counter-clockwise and its holes clockwise, as far as loops that close in the
-//! parameter plane tell.
+//! parameter plane and bound something tell.
 [[maybe_unused]] bool AreOriented(const std::vector<AlgoFix_Region>& regions, const AlgoFix_Surface& surface,
                                   int density)
 {
     for (const AlgoFix_Region& region : regions)
         for (const AlgoFix_Loop& loop : region) {
-            const double area = loop.Winds() ? 0.0 : AlgoFix_Outline(loop, surface, density).area;
-            if (&loop == &region.front() ? area < 0.0 : area > 0.0)
+            if (loop.Winds())
+                continue;
+            const AlgoFix_Outline outline(loop, surface, density);
+            if (!BoundsNothing(loop, outline) && (&loop == &region.front() ? outline.area < 0.0 : outline.area > 0.0))
                 return false;
         }
     return true;
@@ -174,6 +183,11 @@ std::vector<AlgoFix_Region> AlgoFix_MakeRegions(std::vector<AlgoFix_Loop> loops,
     regions.push_back(std::move(loops));
     assert(AreOriented(regions, surface, 1) && "a region is oriented the wrong way");
     return regions;
+}
+
+bool AlgoFix_BoundsNothing(const AlgoFix_Loop& loop, const AlgoFix_Surface& surface)
+{
+    return BoundsNothing(loop, AlgoFix_Outline(loop, surface, kFineDensity));
 }
 
 double AlgoFix_ConeVolume(const AlgoFix_Region& region, const AlgoFix_Surface& surface, const gp_Pnt& apex)

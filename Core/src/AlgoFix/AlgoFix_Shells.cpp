@@ -1,5 +1,7 @@
 #include <AlgoFix/AlgoFix_Shells.hpp>
 
+#include <AlgoFix/AlgoFix_Voids.hpp>
+
 #include <BRepBndLib.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepGProp.hxx>
@@ -148,17 +150,54 @@ private:
     std::unique_ptr<BRepClass3d_SolidClassifier> myClassifier;
 };
 
-//! The sum of the faces' estimates, each signed by the face's orientation; none when a face has no estimate.
-std::optional<double> ConeVolume(const AlgoFix_Shapes& faces, const AlgoFix_ShellFixer::ConeVolumes& volumes)
+//! The estimates follow each face's boundary by a polygon whose sides turn by up to `AlgoFix_Limits::kRadiansPerSide`,
+//! and miss a few percent of a face's term, more of a sliver. A sum nearer zero than this share of the terms'
+//! magnitudes may have the wrong sign.
+constexpr double kEstimateError = 0.1;
+
+struct Estimate
 {
     double volume = 0.0;
+    double magnitude = 0.0; //!< the sum of the terms' magnitudes
+};
+
+//! The sum of the faces' estimates, each signed by the face's orientation; none when a face has no estimate.
+std::optional<Estimate> ConeVolume(const AlgoFix_Shapes& faces, const AlgoFix_ShellFixer::ConeVolumes& volumes)
+{
+    Estimate estimate;
     for (const TopoDS_Shape& face : faces) {
         const auto known = volumes.find(face.TShape().get());
         if (known == volumes.end())
             return std::nullopt;
-        volume += face.Orientation() == TopAbs_REVERSED ? -known->second : known->second;
+        estimate.volume += face.Orientation() == TopAbs_REVERSED ? -known->second : known->second;
+        estimate.magnitude += std::abs(known->second);
     }
-    return volume;
+    return estimate;
+}
+
+//! The volume of the box around the vertices. A shell whose curved faces bulge out of it may enclose more; a shell
+//! of flat faces cannot.
+double VertexBoxVolume(const TopoDS_Shape& faces)
+{
+    Bnd_Box box;
+    for (TopExp_Explorer vertex(faces, TopAbs_VERTEX); vertex.More(); vertex.Next())
+        box.Add(BRep_Tool::Pnt(TopoDS::Vertex(vertex.Current())));
+    if (box.IsVoid())
+        return 0.0;
+    const gp_XYZ size = box.CornerMax().XYZ() - box.CornerMin().XYZ();
+    return size.X() * size.Y() * size.Z();
+}
+
+//! Whether a shell whose faces enclose the volume lies thinner than its tolerances, so that the volume's sign is noise:
+//! as two faces do that bound one strip.
+bool IsThin(const TopoDS_Shape& shell, double volume)
+{
+    double tolerance = 0.0;
+    for (TopExp_Explorer edge(shell, TopAbs_EDGE); edge.More(); edge.Next())
+        tolerance = std::max(tolerance, BRep_Tool::Tolerance(TopoDS::Edge(edge.Current())));
+    GProp_GProps properties;
+    BRepGProp::SurfaceProperties(shell, properties);
+    return std::abs(volume) <= tolerance * properties.Mass();
 }
 
 } // namespace
@@ -229,19 +268,37 @@ AlgoFix_Shapes AlgoFix_ShellFixer::MakeShells(const TopoDS_Shape& shell, const s
     return shells;
 }
 
-//! Returns the volume that the faces enclosed as they were.
-double AlgoFix_ShellFixer::TurnOutwards(Component& component) const
+AlgoFix_ShellFixer::Facing AlgoFix_ShellFixer::TurnOutwards(Component& component) const
 {
-    // An estimate settles only an outward shell; anything else, or a face without one, takes the exact integration.
-    if (const std::optional<double> estimate = ConeVolume(component.faces, myVolumes); estimate && *estimate > 0.0)
-        return *estimate;
+    // An estimate settles a shell that it finds clearly outward, unless it finds more inside than the vertices span,
+    // as the faces of a sliver make it, whose gaps it sees from far away. Anything else, or a face without an
+    // estimate, takes the exact integration, and a shell that encloses too little for that the analyzer's own test.
+    const std::optional<Estimate> estimate = ConeVolume(component.faces, myVolumes);
+    const TopoDS_Shape faces = Bundle(component.faces);
+    if (estimate && estimate->volume > kEstimateError * estimate->magnitude &&
+        estimate->volume <= VertexBoxVolume(faces))
+        return {estimate->volume, false};
 
     GProp_GProps properties;
-    BRepGProp::VolumeProperties(Bundle(component.faces), properties);
-    if (properties.Mass() < 0.0)
+    BRepGProp::VolumeProperties(faces, properties);
+    const Facing facing = {properties.Mass(), properties.Mass() < 0.0};
+    const bool mayBeThin = !estimate || std::abs(facing.volume) <= kEstimateError * estimate->magnitude;
+    if (!mayBeThin || !IsThin(faces, facing.volume))
+        return Turned(component, facing);
+
+    TopoDS_Shell shell;
+    BRep_Builder().MakeShell(shell);
+    for (const TopoDS_Shape& face : component.faces)
+        BRep_Builder().Add(shell, face);
+    return Turned(component, {facing.volume, AlgoFix_FacesInwards(shell).value_or(facing.wasInward)});
+}
+
+AlgoFix_ShellFixer::Facing AlgoFix_ShellFixer::Turned(Component& component, const Facing& facing)
+{
+    if (facing.wasInward)
         for (TopoDS_Shape& face : component.faces)
             face.Reverse();
-    return properties.Mass();
+    return facing;
 }
 
 //! The file's voids must lie inside the outer shell, and none inside another.
@@ -275,10 +332,10 @@ AlgoFix_Shapes AlgoFix_ShellFixer::FixSolid(const TopoDS_Shape& solid)
             continue;
 
         std::vector<Component> components = Components(child);
-        std::vector<double> volumes;
+        std::vector<Facing> facings;
         if (std::all_of(components.begin(), components.end(), [](const Component& one) { return one.isClosed; })) {
             for (Component& component : components)
-                volumes.push_back(TurnOutwards(component));
+                facings.push_back(TurnOutwards(component));
         } else {
             // The pieces of a broken skin belong together.
             myFoundOpenSolid = true;
@@ -287,13 +344,13 @@ AlgoFix_Shapes AlgoFix_ShellFixer::FixSolid(const TopoDS_Shape& solid)
                                            components[i].faces.end());
             components.resize(1);
             components[0].isClosed = false;
-            volumes.push_back(0.0);
+            facings.emplace_back();
         }
 
         const bool isVoid = !shells.empty();
         const AlgoFix_Shapes made = MakeShells(child.Oriented(TopAbs_FORWARD), components);
         for (std::size_t i = 0; i < made.size(); ++i)
-            shells.push_back({made[i], volumes[i], isVoid});
+            shells.push_back({made[i], facings[i].volume, facings[i].wasInward, isVoid});
     }
     if (shells.empty())
         return {};
@@ -309,7 +366,7 @@ AlgoFix_Shapes AlgoFix_ShellFixer::FixSolid(const TopoDS_Shape& solid)
     for (Shell& shell : shells) {
         if (&shell == &*outer)
             continue;
-        if (!shell.isVoid && shell.volume * outer->volume < 0.0) {
+        if (!shell.isVoid && outer->volume != 0.0 && shell.wasInward != outer->wasInward) {
             if (outerBox.IsVoid())
                 outerBox = Box(outer->shape);
             shell.isVoid = Encloses(outerBox, Box(shell.shape));

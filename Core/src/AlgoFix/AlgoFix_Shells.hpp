@@ -13,7 +13,8 @@ class AlgoFix_ShellFixer
 {
 public:
     //! Estimates of the volume that each forward face spans with one apex. They settle the orientation of sound solids
-    //! cheaply; a solid is turned inside out only after a proper integration.
+    //! cheaply; a solid is turned inside out only after a proper integration, or, where it encloses too little for
+    //! that to tell, after the analyzer's own test.
     using ConeVolumes = std::unordered_map<const TopoDS_TShape*, double>;
 
     //! \param history tells what became of the faces, and receives what becomes of their parents.
@@ -36,16 +37,26 @@ private:
         bool isClosed = true;
     };
 
+    //! Which way the faces of a closed shell faced as they were, and the volume that they enclosed, negative if they
+    //! faced inwards. Zero for a shell that is open.
+    struct Facing
+    {
+        double volume = 0.0;
+        bool wasInward = false;
+    };
+
     struct Shell
     {
         TopoDS_Shape shape;
         double volume = 0.0;
+        bool wasInward = false;
         bool isVoid = false;
     };
 
     std::vector<Component> Components(const TopoDS_Shape& shell);
     AlgoFix_Shapes MakeShells(const TopoDS_Shape& shell, const std::vector<Component>& components);
-    double TurnOutwards(Component& component) const;
+    Facing TurnOutwards(Component& component) const;
+    static Facing Turned(Component& component, const Facing& facing);
     AlgoFix_Shapes FixSolid(const TopoDS_Shape& solid);
     void CheckVoids(const std::vector<Shell>& shells, const Shell& outer);
     AlgoFix_Shapes FixCompound(const TopoDS_Shape& compound);

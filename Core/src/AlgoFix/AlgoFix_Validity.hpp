@@ -15,6 +15,9 @@ inline constexpr const char* AlgoFix_kOpenShell = "a shell is not closed";
 //! The fault of a solid with a void that its outer shell does not enclose.
 inline constexpr const char* AlgoFix_kStrayVoid = "a void does not lie inside its outer shell";
 
+//! The fault of a solid with a void whose faces point into the material, as an outer shell's point out of it.
+inline constexpr const char* AlgoFix_kTurnedVoid = "a void faces outwards";
+
 //! What `BRepCheck_Analyzer` finds wrong with the shape, as a phrase that completes "is invalid: "; empty when the
 //! shape is valid.
 ORVEK_CORE_EXPORT std::string AlgoFix_Fault(const TopoDS_Shape& shape);

@@ -3,6 +3,8 @@
 #include <Base/Base_Parallel.hpp>
 
 #include <BRepBndLib.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <Geom_BSplineSurface.hxx>
@@ -114,6 +116,40 @@ private:
     }
 };
 
+//! The shells of a solid, and which of them is the outer one: the one whose vertices span the largest box. Should the
+//! boxes pick wrong, no void is found inside it.
+struct Shells
+{
+    explicit Shells(const TopoDS_Solid& solid)
+    {
+        std::vector<double> extents;
+        for (TopoDS_Iterator shell(solid); shell.More(); shell.Next()) {
+            Bnd_Box box;
+            for (TopExp_Explorer vertex(shell.Value(), TopAbs_VERTEX); vertex.More(); vertex.Next())
+                box.Add(BRep_Tool::Pnt(TopoDS::Vertex(vertex.Current())));
+            all.push_back(shell.Value());
+            extents.push_back(box.IsVoid() ? 0.0 : box.SquareExtent());
+        }
+        outer =
+            static_cast<std::size_t>(std::distance(extents.begin(), std::max_element(extents.begin(), extents.end())));
+    }
+
+    //! Whether the test holds for every void.
+    template <typename Test>
+    bool AllVoids(bool parallel, const Test& test) const
+    {
+        std::vector<char> holds(all.size(), 1);
+        Base_ParallelFor(parallel, all.size(), [&](std::size_t i) {
+            if (i != outer)
+                holds[i] = test(all[i]);
+        });
+        return std::all_of(holds.begin(), holds.end(), [](char one) { return one != 0; });
+    }
+
+    std::vector<TopoDS_Shape> all;
+    std::size_t outer = 0;
+};
+
 bool LiesInside(const TopoDS_Shape& inner, const Boundary& outer)
 {
     const TopExp_Explorer vertex(inner, TopAbs_VERTEX);
@@ -131,30 +167,41 @@ bool LiesInside(const TopoDS_Shape& inner, const Boundary& outer)
 
 } // namespace
 
+std::optional<bool> AlgoFix_FacesInwards(const TopoDS_Shape& shell)
+{
+    try {
+        TopoDS_Solid solid;
+        BRep_Builder().MakeSolid(solid);
+        BRep_Builder().Add(solid, shell);
+        BRepClass3d_SolidClassifier classifier(solid);
+        classifier.PerformInfinitePoint(Precision::Confusion());
+        if (classifier.State() == TopAbs_IN || classifier.State() == TopAbs_OUT)
+            return classifier.State() == TopAbs_IN;
+    } catch (const Standard_Failure&) {
+    }
+    return std::nullopt;
+}
+
+bool AlgoFix_VoidsFaceInwards(const TopoDS_Solid& solid, bool parallel)
+{
+    if (solid.NbChildren() < 2)
+        return true;
+    try {
+        return Shells(solid).AllVoids(
+            parallel, [](const TopoDS_Shape& shell) { return AlgoFix_FacesInwards(shell).value_or(false); });
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+}
+
 bool AlgoFix_VoidsLieInside(const TopoDS_Solid& solid, bool parallel)
 {
     if (solid.NbChildren() < 2)
         return true;
     try {
-        // The boxes of the vertices pick the outer shell; should they pick wrong, no void is found inside it.
-        std::vector<TopoDS_Shape> shells;
-        std::vector<double> extents;
-        for (TopoDS_Iterator shell(solid); shell.More(); shell.Next()) {
-            Bnd_Box box;
-            for (TopExp_Explorer vertex(shell.Value(), TopAbs_VERTEX); vertex.More(); vertex.Next())
-                box.Add(BRep_Tool::Pnt(TopoDS::Vertex(vertex.Current())));
-            shells.push_back(shell.Value());
-            extents.push_back(box.IsVoid() ? 0.0 : box.SquareExtent());
-        }
-        const auto outer =
-            static_cast<std::size_t>(std::distance(extents.begin(), std::max_element(extents.begin(), extents.end())));
-        const Boundary boundary(shells[outer], parallel);
-        std::vector<char> inside(shells.size(), 1);
-        Base_ParallelFor(parallel, shells.size(), [&](std::size_t i) {
-            if (i != outer)
-                inside[i] = LiesInside(shells[i], boundary);
-        });
-        return std::all_of(inside.begin(), inside.end(), [](char one) { return one != 0; });
+        const Shells shells(solid);
+        const Boundary boundary(shells.all[shells.outer], parallel);
+        return shells.AllVoids(parallel, [&](const TopoDS_Shape& shell) { return LiesInside(shell, boundary); });
     } catch (const Standard_Failure&) {
         return false;
     }

@@ -27,6 +27,7 @@
 #include <ShapeAnalysis_ShapeTolerance.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Iterator.hxx>
 
 #include <gtest/gtest.h>
 
@@ -503,6 +504,34 @@ TEST(FixShape, ALoopThatDoublesBackLosesTheFold)
     });
 }
 
+//! A cube of 10 with a wall of no thickness on its top, 2 high, whose sides have an edge each along its foot: the top
+//! has a hole that runs out along the one and back along the other, `offset` to the left of the first.
+Shapes CubeWithWall(double offset)
+{
+    Shapes faces = Cube({}, 10);
+    const TopoDS_Vertex foot[] = {Vertex({3, 5, 10}), Vertex({7, 5, 10})};
+    const TopoDS_Vertex head[] = {Vertex({3, 5, 12}), Vertex({7, 5, 12})};
+    const TopoDS_Shape out = Segment(foot[0], foot[1]);
+    const TopoDS_Shape back = Edge(new Geom_Line({7, 5 + offset, 10}, -gp::DX()), 0, 4, foot[1], foot[0]);
+    const TopoDS_Shape up[] = {Segment(foot[0], head[0]), Segment(foot[1], head[1])};
+    const TopoDS_Shape top = Segment(head[0], head[1]);
+    faces[1] = Flat({0, 0, 10}, gp::DZ(), {TopoDS_Iterator(faces[1]).Value(), Wire({out, back})});
+    faces.push_back(Flat({3, 5, 10}, gp::DY(), {Wire({out.Reversed(), up[0], top, up[1].Reversed()})}));
+    faces.push_back(Flat({3, 5, 10}, -gp::DY(), {Wire({back.Reversed(), up[1], top.Reversed(), up[0].Reversed()})}));
+    return faces;
+}
+
+TEST(FixShape, AHoleThatRunsOutAndBackAlongTwoEdgesMakesThemOne)
+{
+    // The hole bounds nothing, whichever way the analyzer takes it to run; once its edges are one, the wall's sides
+    // meet at that edge and the hole goes.
+    ExpectRepaired({
+        {"back along the way out", [] { return Solid(CubeWithWall(0)); }, 1000},
+        {"back to the left", [] { return Solid(CubeWithWall(5e-8)); }, 1000},
+        {"back to the right", [] { return Solid(CubeWithWall(-5e-8)); }, 1000},
+    });
+}
+
 //! A rectangle of 4 x 2 whose sides are moved out by `offset`, so that they end beside its corners.
 TopoDS_Shape RectangleOfInexactSides(double offset)
 {
@@ -643,6 +672,31 @@ TEST(FixShape, NoCornerIsWidenedPastTheLargestTolerance)
     EXPECT_LE(ShapeAnalysis_ShapeTolerance().Tolerance(result.shape, 1), AlgoFix_Limits::kLargestTolerance);
 }
 
+//! A cone of radius and height 0.1 on the point, pointing along the axis and facing out.
+Shapes Pocket(const gp_Pnt& base, const gp_Dir& axis)
+{
+    const gp_Ax3 frame(base, axis);
+    const TopoDS_Shape rim = Circle(frame.Ax2(), 0.1);
+    return {Face(new Geom_ConicalSurface(frame, -kPi / 4, 0.1), {rim}), Flat(base, axis.Reversed(), {rim.Reversed()})};
+}
+
+//! Two faces that bound one strip, 6 long and 4e-4 wide, facing into it as a crack's do: the one flat, the other turned
+//! about the first side until the second lies as far off it as the vertices reach. Between them lies less than their
+//! tolerances blur.
+Shapes Crack(const gp_XYZ& corner)
+{
+    constexpr double kWidth = 4e-4;
+    const gp_Pnt start(corner);
+    TopoDS_Vertex ends[] = {Vertex(start.Translated({0, kWidth / 2, 0})), Vertex(start.Translated({6, kWidth / 2, 0}))};
+    for (TopoDS_Vertex& end : ends)
+        BRep_Builder().UpdateVertex(end, kWidth);
+    const TopoDS_Shape sides[] = {
+        Edge(new Geom_Line(start, gp::DX()), 0, 6, ends[0], ends[1]),
+        Edge(new Geom_Line(start.Translated({6, kWidth, 0}), -gp::DX()), 0, 6, ends[1], ends[0])};
+    return {Flat(start, gp::DZ(), {Wire({sides[0], sides[1]})}),
+            Flat(start, {0, std::sin(0.35), -std::cos(0.35)}, {Wire({sides[1].Reversed(), sides[0].Reversed()})})};
+}
+
 TEST(FixShape, ShellsAndVoidsAreOriented)
 {
     const auto flipped = [](Shapes faces, std::size_t count) {
@@ -667,17 +721,36 @@ TEST(FixShape, ShellsAndVoidsAreOriented)
              return Solid(Cube({}, 3), {Shell(Cube({1, 1, 1}, 1))});
          },
          26},
+        // Far from the middle of the body, the faces' estimates are large beside the volume that they enclose.
+        {"void too small for the estimates",
+         [&] {
+             return Solid(Cube({}, 100), {Shell(flipped(Pocket({50, 50, 90}, -gp::DZ()), 2))});
+         },
+         1e6 - kPi * 1e-3 / 3},
         {"void in the outer shell",
          [&] {
              return Solid(joined(flipped(Cube({1, 1, 1}, 1), 6), Cube({}, 3)));
          },
          26},
+        {"crack in the outer shell",
+         [&] {
+             return Solid(joined(Crack({2, 5, 5}), Cube({}, 10)));
+         },
+         1000, 5e-4},
+        {"sliver in the outer shell",
+         [&] {
+             return Solid(joined(flipped(Crack({2, 5, 5}), 2), Cube({}, 10)));
+         },
+         1000, 5e-4},
         {"two bodies in one shell",
          [&] {
              return Solid(joined(Cube({5, 0, 0}, 1), Cube({}, 3)));
          },
          28},
     });
+    // Whether a piece too thin for its volume to tell is a void or a body of its own, the way its faces point tells.
+    for (const auto& [crack, solids] : {std::pair{Crack({2, 5, 5}), 1}, {flipped(Crack({2, 5, 5}), 2), 2}})
+        EXPECT_EQ(All(Fix(Solid(joined(crack, Cube({}, 10)))).shape, TopAbs_SOLID).Extent(), solids);
 }
 
 TEST(FixShape, AGivenPCurveIsKeptOnlyIfItIsRight)

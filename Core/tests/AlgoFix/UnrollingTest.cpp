@@ -1,9 +1,11 @@
+#include <AlgoFix/AlgoFix_Regions.hpp>
 #include <AlgoFix/AlgoFix_Unrolling.hpp>
 
 #include <BRep_Builder.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_Plane.hxx>
 #include <gp_Ax3.hxx>
 
 #include <gtest/gtest.h>
@@ -106,4 +108,31 @@ TEST(Unrolling, AStepIsMeasuredAgainstTheRangeOfTheSurface)
     AlgoFix_Unroll(loop, surface);
     EXPECT_LT(AlgoFix_WidestStep(loop, surface), 1e-12);
     EXPECT_DOUBLE_EQ(loop.coedges[1].shift.X(), -kTurn);
+}
+
+TEST(Regions, AHoleRunsClockwiseUnlessItBoundsNothing)
+{
+    const Handle(Geom_Surface) plane = new Geom_Plane(gp::XOY());
+    const std::vector<Stretch> outer = {{{0, 0}, {10, 0}}, {{10, 0}, {10, 10}}, {{10, 10}, {0, 10}}, {{0, 10}, {0, 0}}};
+    // Out along one edge and back along two beside it, to the left or the right, bounds nothing either way.
+    const struct
+    {
+        const char* name;
+        std::vector<Stretch> hole;
+        bool isTurned;
+    } cases[] = {
+        {"clockwise", {{{3, 6}, {7, 6}}, {{7, 6}, {7, 4}}, {{7, 4}, {3, 4}}, {{3, 4}, {3, 6}}}, false},
+        {"counter-clockwise", {{{3, 4}, {7, 4}}, {{7, 4}, {7, 6}}, {{7, 6}, {3, 6}}, {{3, 6}, {3, 4}}}, true},
+        {"back to the left", {{{3, 5}, {7, 5}}, {{7, 5 + 1e-7}, {5, 5 + 1e-7}}, {{5, 5 + 1e-7}, {3, 5 + 1e-7}}}, false},
+        {"back to the right",
+         {{{3, 5}, {7, 5}}, {{7, 5 - 1e-7}, {5, 5 - 1e-7}}, {{5, 5 - 1e-7}, {3, 5 - 1e-7}}},
+         false},
+    };
+    for (const auto& [name, hole, isTurned] : cases) {
+        const std::vector<AlgoFix_Region> regions =
+            AlgoFix_MakeRegions({MakeLoop(outer), MakeLoop(hole)}, MakeSurface(plane, outer));
+        ASSERT_EQ(regions.size(), 1u) << name;
+        ASSERT_EQ(regions[0].size(), 2u) << name;
+        EXPECT_EQ(regions[0][1].coedges[0].reversed, isTurned) << name;
+    }
 }

@@ -228,7 +228,7 @@ TopoDS_Shape UnclosedOnTheFace()
 }
 
 //! An L-shaped prism with a cubic void at the given corner.
-TopoDS_Shape LWithAVoid(const gp_XYZ& corner)
+TopoDS_Shape LWithAVoid(const gp_XYZ& corner, bool facingOut = false)
 {
     std::vector<gp_Pnt> corners = {{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {4, 4, 0}, {4, 10, 0}, {0, 10, 0}};
     for (std::size_t i = 0; i < 6; ++i)
@@ -238,7 +238,7 @@ TopoDS_Shape LWithAVoid(const gp_XYZ& corner)
         loops.push_back({i, (i + 1) % 6, (i + 1) % 6 + 6, i + 6});
     Shapes inward;
     for (const TopoDS_Shape& face : Cube(corner, 2))
-        inward.push_back(face.Reversed());
+        inward.push_back(facingOut ? face : face.Reversed());
     return Solid(Faces(corners, loops), {Shell(inward)});
 }
 
@@ -412,6 +412,18 @@ TEST(Validity, AVoidLiesInsideItsOuterShellOnlyWhereTheShellEnclosesIt)
         EXPECT_TRUE(AlgoFix_VoidsLieInside(TopoDS::Solid(Solid(Cube({}, 2))), parallel));
     }
     EXPECT_FALSE(BRepCheck_Analyzer(VoidInTheNotch()).IsValid());
+}
+
+TEST(Validity, AVoidFacesInwards)
+{
+    for (const bool parallel : {false, true}) {
+        EXPECT_TRUE(AlgoFix_VoidsFaceInwards(TopoDS::Solid(LWithAVoid({1, 1, 1})), parallel));
+        EXPECT_FALSE(AlgoFix_VoidsFaceInwards(TopoDS::Solid(LWithAVoid({1, 1, 1}, true)), parallel));
+        EXPECT_TRUE(AlgoFix_VoidsFaceInwards(TopoDS::Solid(Solid(Cube({}, 2))), parallel));
+    }
+    EXPECT_FALSE(BRepCheck_Analyzer(LWithAVoid({1, 1, 1}, true)).IsValid());
+    EXPECT_EQ(AlgoFix_FacesInwards(Shell(Cube({}, 2))), false);
+    EXPECT_EQ(AlgoFix_FacesInwards(Shell(Cube({}, 2)).Reversed()), true);
 }
 
 TEST(Validity, ASheetIsSoundWhenItsFacesAreConnectedAndAlikeOriented)

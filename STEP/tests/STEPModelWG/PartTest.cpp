@@ -6,12 +6,16 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <GProp_GProps.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <gp_Circ.hxx>
 #include <gtest/gtest.h>
 
 namespace orvek::test {
@@ -56,7 +60,8 @@ TEST(PartExport, BodiesOfOneKindNeedOneRepresentation)
     EXPECT_EQ(written.Count("PRESENTATION"), written.Count("REPRESENTATION"));
 }
 
-TEST(PartExport, MixedBodiesGetOneRepresentationPerKind)
+// A part with a representation of each kind of body would offer a reader alternatives, of which it takes one.
+TEST(PartExport, MixedBodiesShareOneRepresentation)
 {
     ModelData_Part part = Cube("Mixed");
     ModelData_BRepRepresentation brep = part.BRepRepresentation();
@@ -66,18 +71,64 @@ TEST(PartExport, MixedBodiesGetOneRepresentationPerKind)
     part.SetAppearance(kRed);
 
     const Written written(ModelOf({part}));
-    std::vector<STEPSchema_ClassId> kinds;
-    for (const auto& relationship : written.All<STEPSchema_ShapeRepresentationRelationship>()) {
-        EXPECT_EQ(relationship->rep_1.Representation()->ClassId(), STEPSchema_ClassId::ShapeRepresentation);
-        EXPECT_EQ(relationship->rep_2.Representation()->items.size(), 1u);
-        kinds.push_back(relationship->rep_2.Representation()->ClassId());
-    }
-    EXPECT_EQ(kinds, (std::vector{STEPSchema_ClassId::AdvancedBrepShapeRepresentation,
-                                  STEPSchema_ClassId::ManifoldSurfaceShapeRepresentation,
-                                  STEPSchema_ClassId::EdgeBasedWireframeShapeRepresentation,
-                                  STEPSchema_ClassId::GeometricallyBoundedSurfaceShapeRepresentation}));
+    const auto representations = written.All<STEPSchema_ShapeRepresentation>();
+    ASSERT_EQ(representations.size(), 1u);
+    EXPECT_EQ(representations[0]->ClassId(), STEPSchema_ClassId::ShapeRepresentation);
+    std::vector<STEPSchema_ClassId> items;
+    for (const auto& item : representations[0]->items)
+        items.push_back(item->ClassId());
+    using Id = STEPSchema_ClassId;
+    EXPECT_EQ(items, (std::vector{Id::ManifoldSolidBrep, Id::GeometricSet, Id::EdgeBasedWireframeModel,
+                                  Id::ShellBasedSurfaceModel, Id::Axis2Placement3d}));
+    EXPECT_EQ(written.Count<STEPSchema_ShapeRepresentationRelationship>(), 0u);
     EXPECT_EQ(written.Count("=STYLED_ITEM("), 4u);
-    EXPECT_EQ(written.ReadPart().BRepRepresentation().Get().Size(), 4u);
+    EXPECT_EQ(written.ReadPart(Written::Reading::ByDefault).BRepRepresentation().Get().Size(), 4u);
+}
+
+//! What a reader should give back of a part: the kind, validity, faces and colour of each body, and their area.
+struct Bodies
+{
+    Texts bodies;
+    double area = 0.0;
+};
+
+Bodies Describe(const ModelData_Part& part)
+{
+    static const char* const kKinds[] = {"none", "acorn", "wireframe", "sheet", "solid"};
+    Bodies described;
+    const ModelData_BRepRepresentation brep = part.BRepRepresentation();
+    for (const ModelData_Body& body : brep.Get()) {
+        TopTools_IndexedMapOfShape faces;
+        TopExp::MapShapes(body, TopAbs_FACE, faces);
+        described.bodies.push_back(std::string(BRepCheck_Analyzer(body).IsValid() ? "valid " : "invalid ") +
+                                   kKinds[static_cast<int>(body.BodyType())] + " of " + std::to_string(faces.Extent()) +
+                                   " faces in " + Colour(brep.Appearance(body)));
+        GProp_GProps properties;
+        BRepGProp::SurfaceProperties(body, properties);
+        described.area += properties.Mass();
+    }
+    return described;
+}
+
+TEST(PartExport, ADefaultReadGivesBackEveryBody)
+{
+    const auto beside = [](const TopoDS_Shape& shape, const ModelData_Appearance& appearance) {
+        ModelData_Part part = Cube("Part");
+        part.BRepRepresentation().Add(shape);
+        part.BRepRepresentation().SetAppearance(shape, appearance);
+        return part;
+    };
+    const std::pair<const char*, ModelData_Part> cases[] = {
+        {"a solid beside a sheet", beside(Face(Cube("", 30), 1), kGlass)},
+        {"curves with a colour beside a solid",
+         beside(BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(0, 0, 20), gp::DZ()), 5)), kRed)},
+    };
+    for (const auto& [name, part] : cases) {
+        const Bodies expected = Describe(part);
+        const Bodies found = Describe(Written(ModelOf({part})).ReadPart(Written::Reading::ByDefault));
+        EXPECT_EQ(found.bodies, expected.bodies) << name;
+        EXPECT_NEAR(found.area, expected.area, 1e-6 * expected.area) << name;
+    }
 }
 
 TEST(PartExport, TheUncertaintyIsTheLargestToleranceInTheFilesUnit)

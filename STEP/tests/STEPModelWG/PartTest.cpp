@@ -5,18 +5,26 @@
 #include <ModelData/ModelData_PropertyTable.hpp>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom_Ellipse.hxx>
+#include <Geom_Line.hxx>
+#include <Precision.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <gp_Circ.hxx>
+#include <gp_Pln.hxx>
 #include <gtest/gtest.h>
+
+#include <numbers>
 
 namespace orvek::test {
 namespace {
@@ -110,8 +118,52 @@ Bodies Describe(const ModelData_Part& part)
     return described;
 }
 
+//! A triangle whose first corner a short arc of an ellipse closes, with both its ends in the corner's vertex.
+TopoDS_Shape TriangleWithShortArc()
+{
+    const BRep_Builder builder;
+    TopoDS_Vertex corner = BRepBuilderAPI_MakeVertex(gp::Origin());
+    builder.UpdateVertex(corner, 0.01);
+    const auto edge = [&](const Handle(Geom_Curve) & curve, const TopoDS_Vertex& start, const TopoDS_Vertex& end,
+                          double first, double last) {
+        TopoDS_Edge made;
+        builder.MakeEdge(made, curve, Precision::Confusion());
+        builder.Add(made, start.Oriented(TopAbs_FORWARD));
+        builder.Add(made, end.Oriented(TopAbs_REVERSED));
+        builder.Range(made, first, last);
+        return made;
+    };
+    // From the origin, 0.0094 mm round an ellipse of 74 mm.
+    const Handle(Geom_Curve) ellipse = new Geom_Ellipse(gp_Ax2(gp_Pnt(-15, 0, 0), gp::DZ(), gp::DX()), 15, 7);
+    const TopoDS_Vertex b = BRepBuilderAPI_MakeVertex(gp_Pnt(10, 0, 0)),
+                        c = BRepBuilderAPI_MakeVertex(gp_Pnt(0, 10, 0));
+    TopoDS_Wire wire;
+    builder.MakeWire(wire);
+    builder.Add(wire, edge(ellipse, corner, corner, 0.0, 0.00134));
+    builder.Add(wire, edge(new Geom_Line(gp::Origin(), gp::DX()), corner, b, 0.0, 10.0));
+    builder.Add(wire, edge(new Geom_Line(gp_Pnt(10, 0, 0), gp_Dir(-1, 1, 0)), b, c, 0.0, std::sqrt(200.0)));
+    builder.Add(wire, edge(new Geom_Line(gp_Pnt(0, 10, 0), -gp::DY()), c, corner, 0.0, 10.0));
+    return BRepBuilderAPI_MakeFace(gp_Pln(), wire);
+}
+
+//! A half ball whose one vertex on the rim lies off the rim and the seam, as far as its tolerance reaches.
+TopoDS_Shape HalfBallWithLowVertex()
+{
+    const TopoDS_Shape ball = BRepPrimAPI_MakeSphere(0.375, 0.0, std::numbers::pi / 2);
+    for (TopExp_Explorer vertices(ball, TopAbs_VERTEX); vertices.More(); vertices.Next()) {
+        const TopoDS_Vertex& vertex = TopoDS::Vertex(vertices.Current());
+        const gp_Pnt point = BRep_Tool::Pnt(vertex);
+        if (std::abs(point.Z()) < Precision::Confusion())
+            BRep_Builder().UpdateVertex(vertex, point.Translated(gp_Vec(0, 0, -0.0125)), 0.01375);
+    }
+    return ball;
+}
+
 TEST(PartExport, ADefaultReadGivesBackEveryBody)
 {
+    const auto alone = [](const TopoDS_Shape& shape) {
+        return ModelData_Part(ModelData_BRepRepresentation(shape), "Part");
+    };
     const auto beside = [](const TopoDS_Shape& shape, const ModelData_Appearance& appearance) {
         ModelData_Part part = Cube("Part");
         part.BRepRepresentation().Add(shape);
@@ -122,6 +174,8 @@ TEST(PartExport, ADefaultReadGivesBackEveryBody)
         {"a solid beside a sheet", beside(Face(Cube("", 30), 1), kGlass)},
         {"curves with a colour beside a solid",
          beside(BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(0, 0, 20), gp::DZ()), 5)), kRed)},
+        {"a short arc whose ends are one vertex", alone(TriangleWithShortArc())},
+        {"a sphere whose seam's vertex lies off its curve", alone(HalfBallWithLowVertex())},
     };
     for (const auto& [name, part] : cases) {
         const Bodies expected = Describe(part);

@@ -60,8 +60,10 @@ gp_XY Join(const AlgoFix_Coedge& from, const AlgoFix_Coedge& to, const AlgoFix_S
     const gp_XY exit = from.At(1.0, surface);
     const gp_XY entry = to.At(0.0, surface);
     if (from.Exit().pole < 0 || from.Exit().pole != to.Entry().pole) {
+        // The poles of an elementary surface are known, and elsewhere a degenerated edge would stand for a stretch
+        // that has a length. Other surfaces may shrink to a side too wide to count as a pole.
         const gp_XY periods = surface.WholePeriods(exit - entry);
-        if (IsWide(entry + periods - exit, surface))
+        if (IsWide(entry + periods - exit, surface) && !surface.IsElementary())
             coedges.push_back(AlgoFix_Coedge::AlongPole(exit, entry + periods, to.Entry().vertex));
         return periods;
     }
@@ -151,7 +153,8 @@ void AlgoFix_Unroll(AlgoFix_Loop& loop, const AlgoFix_Surface& surface)
     for (AlgoFix_Coedge& coedge : unrolled)
         coedge.ends[0].pole = coedge.ends[1].pole = -1;
     loop.coedges = std::move(unrolled);
-    assert(AlgoFix_WidestStep(loop, surface) <= AlgoFix_Limits::kClosedShare && "an unrolled loop has a gap");
+    assert((surface.IsElementary() || AlgoFix_WidestStep(loop, surface) <= AlgoFix_Limits::kClosedShare) &&
+           "an unrolled loop has a gap that an edge along a side could close");
 }
 
 double AlgoFix_WidestStep(const AlgoFix_Loop& loop, const AlgoFix_Surface& surface)

@@ -4,6 +4,7 @@
 #include <Geom2d_Line.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
 #include <gp_Ax3.hxx>
 
 #include <gtest/gtest.h>
@@ -106,4 +107,24 @@ TEST(Unrolling, AStepIsMeasuredAgainstTheRangeOfTheSurface)
     AlgoFix_Unroll(loop, surface);
     EXPECT_LT(AlgoFix_WidestStep(loop, surface), 1e-12);
     EXPECT_DOUBLE_EQ(loop.coedges[1].shift.X(), -kTurn);
+}
+
+TEST(Unrolling, EdgesAlongAPoleLieOnlyAtThePole)
+{
+    // A cap above the equator, whose seam comes down below the end of the rim. The poles lie at v = -pi/2 and pi/2.
+    const Handle(Geom_Surface) sphere = new Geom_SphericalSurface(gp::XOY(), 5);
+    const double up = std::numbers::pi / 2;
+    const std::vector<Stretch> stretches = {
+        {{0, 0}, {kTurn, 0}}, {{kTurn, 0}, {kTurn, up}, -1, 1}, {{0, up}, {0, -0.05}, 1}};
+    const AlgoFix_Surface surface = MakeSurface(sphere, stretches);
+    AlgoFix_Loop loop = MakeLoop(stretches);
+
+    AlgoFix_Unroll(loop, surface);
+    std::vector<AlgoFix_Coedge::Kind> kinds;
+    for (const AlgoFix_Coedge& coedge : loop.coedges)
+        kinds.push_back(coedge.kind);
+    using Kind = AlgoFix_Coedge::Kind;
+    EXPECT_EQ(kinds, (std::vector{Kind::Given, Kind::Given, Kind::Pole, Kind::Given}));
+    EXPECT_NEAR(loop.coedges[2].At(0.5, surface).Y(), up, 1e-12);
+    EXPECT_NEAR(AlgoFix_WidestStep(loop, surface), 0.05 / std::numbers::pi, 1e-12);
 }

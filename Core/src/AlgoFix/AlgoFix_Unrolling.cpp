@@ -2,6 +2,8 @@
 
 #include <AlgoFix/AlgoFix_Limits.hpp>
 
+#include <BRep_Tool.hxx>
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -114,11 +116,31 @@ void SplitAtSlits(AlgoFix_Loop& loop, const AlgoFix_Surface& surface, bool andSe
     loop.coedges = std::move(kept);
 }
 
+//! Whether the coedge comes back to its vertex without ever leaving the vertex's tolerance. As far as the model can
+//! tell, it is a point, and pinches no loop.
+bool StaysAtItsVertex(const AlgoFix_Coedge& coedge)
+{
+    constexpr int kSamples = 4;
+    const TopoDS_Vertex& vertex = coedge.Entry().vertex;
+    if (!coedge.curve || vertex.IsNull() || !vertex.IsSame(coedge.Exit().vertex))
+        return false;
+    const gp_Pnt point = BRep_Tool::Pnt(vertex);
+    const double tolerance = BRep_Tool::Tolerance(vertex);
+    for (int i = 0; i <= kSamples; ++i)
+        if (coedge.curve->Value(coedge.Parameter(double(i) / kSamples)).Distance(point) > tolerance)
+            return false;
+    return true;
+}
+
 void SplitAtPinches(AlgoFix_Loop& loop, const AlgoFix_Surface& surface, std::vector<AlgoFix_Loop>& lobes)
 {
     Coedges kept;
     std::unordered_map<const TopoDS_TShape*, std::size_t> places;
     for (AlgoFix_Coedge& coedge : loop.coedges) {
+        if (StaysAtItsVertex(coedge)) {
+            kept.push_back(std::move(coedge));
+            continue;
+        }
         const TopoDS_Vertex& vertex = coedge.Entry().vertex;
         std::size_t& place = places.try_emplace(vertex.TShape().get(), kept.size()).first->second;
         if (place < kept.size() && kept[place].kind != AlgoFix_Coedge::Kind::Pole &&

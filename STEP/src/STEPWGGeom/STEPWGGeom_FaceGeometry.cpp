@@ -388,7 +388,8 @@ Handle(Geom_Curve) STEPWGGeom_FaceGeometry::EdgeCurve(const TopoDS_Edge& edge, c
     const double tolerance = BRep_Tool::Tolerance(edge);
     const Handle(Geom_Curve) equivalent = Equivalent(curve, first, last, tolerance);
     if (equivalent && equivalent->IsClosed() && !IsFoundByVertices(edge, equivalent, first, last))
-        return Approximation(equivalent, first, last, tolerance);
+        if (const auto piece = Approximation(equivalent, first, last, tolerance))
+            return piece;
     return equivalent;
 }
 

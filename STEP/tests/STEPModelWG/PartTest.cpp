@@ -123,7 +123,7 @@ TopoDS_Shape TriangleWithShortArc()
 {
     const BRep_Builder builder;
     TopoDS_Vertex corner = BRepBuilderAPI_MakeVertex(gp::Origin());
-    builder.UpdateVertex(corner, 0.01);
+    builder.UpdateVertex(corner, 0.012);
     const auto edge = [&](const Handle(Geom_Curve) & curve, const TopoDS_Vertex& start, const TopoDS_Vertex& end,
                           double first, double last) {
         TopoDS_Edge made;
@@ -133,13 +133,13 @@ TopoDS_Shape TriangleWithShortArc()
         builder.Range(made, first, last);
         return made;
     };
-    // From the origin, 0.0094 mm round an ellipse of 74 mm.
-    const Handle(Geom_Curve) ellipse = new Geom_Ellipse(gp_Ax2(gp_Pnt(-15, 0, 0), gp::DZ(), gp::DX()), 15, 7);
+    // From the origin, 0.01 mm round an ellipse of 56 mm.
+    const Handle(Geom_Curve) ellipse = new Geom_Ellipse(gp_Ax2(gp_Pnt(-12, 0, 0), gp::DZ(), gp::DX()), 12, 5);
     const TopoDS_Vertex b = BRepBuilderAPI_MakeVertex(gp_Pnt(10, 0, 0)),
                         c = BRepBuilderAPI_MakeVertex(gp_Pnt(0, 10, 0));
     TopoDS_Wire wire;
     builder.MakeWire(wire);
-    builder.Add(wire, edge(ellipse, corner, corner, 0.0, 0.00134));
+    builder.Add(wire, edge(ellipse, corner, corner, 0.0, 0.002));
     builder.Add(wire, edge(new Geom_Line(gp::Origin(), gp::DX()), corner, b, 0.0, 10.0));
     builder.Add(wire, edge(new Geom_Line(gp_Pnt(10, 0, 0), gp_Dir(-1, 1, 0)), b, c, 0.0, std::sqrt(200.0)));
     builder.Add(wire, edge(new Geom_Line(gp_Pnt(0, 10, 0), -gp::DY()), c, corner, 0.0, 10.0));
@@ -149,12 +149,12 @@ TopoDS_Shape TriangleWithShortArc()
 //! A half ball whose one vertex on the rim lies off the rim and the seam, as far as its tolerance reaches.
 TopoDS_Shape HalfBallWithLowVertex()
 {
-    const TopoDS_Shape ball = BRepPrimAPI_MakeSphere(0.375, 0.0, std::numbers::pi / 2);
+    const TopoDS_Shape ball = BRepPrimAPI_MakeSphere(0.5, 0.0, std::numbers::pi / 2);
     for (TopExp_Explorer vertices(ball, TopAbs_VERTEX); vertices.More(); vertices.Next()) {
         const TopoDS_Vertex& vertex = TopoDS::Vertex(vertices.Current());
         const gp_Pnt point = BRep_Tool::Pnt(vertex);
         if (std::abs(point.Z()) < Precision::Confusion())
-            BRep_Builder().UpdateVertex(vertex, point.Translated(gp_Vec(0, 0, -0.0125)), 0.01375);
+            BRep_Builder().UpdateVertex(vertex, point.Translated(gp_Vec(0, 0, -0.02)), 0.022);
     }
     return ball;
 }

@@ -2,6 +2,8 @@
 
 #include <AlgoFix/AlgoFix_Limits.hpp>
 
+#include <BRep_Tool.hxx>
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -60,8 +62,10 @@ gp_XY Join(const AlgoFix_Coedge& from, const AlgoFix_Coedge& to, const AlgoFix_S
     const gp_XY exit = from.At(1.0, surface);
     const gp_XY entry = to.At(0.0, surface);
     if (from.Exit().pole < 0 || from.Exit().pole != to.Entry().pole) {
+        // The poles of an elementary surface are known, and elsewhere a degenerated edge would stand for a stretch
+        // that has a length. Other surfaces may shrink to a side too wide to count as a pole.
         const gp_XY periods = surface.WholePeriods(exit - entry);
-        if (IsWide(entry + periods - exit, surface))
+        if (IsWide(entry + periods - exit, surface) && !surface.IsElementary())
             coedges.push_back(AlgoFix_Coedge::AlongPole(exit, entry + periods, to.Entry().vertex));
         return periods;
     }
@@ -112,11 +116,31 @@ void SplitAtSlits(AlgoFix_Loop& loop, const AlgoFix_Surface& surface, bool andSe
     loop.coedges = std::move(kept);
 }
 
+//! Whether the coedge comes back to its vertex without ever leaving the vertex's tolerance. As far as the model can
+//! tell, it is a point, and pinches no loop.
+bool StaysAtItsVertex(const AlgoFix_Coedge& coedge)
+{
+    constexpr int kSamples = 4;
+    const TopoDS_Vertex& vertex = coedge.Entry().vertex;
+    if (!coedge.curve || vertex.IsNull() || !vertex.IsSame(coedge.Exit().vertex))
+        return false;
+    const gp_Pnt point = BRep_Tool::Pnt(vertex);
+    const double tolerance = BRep_Tool::Tolerance(vertex);
+    for (int i = 0; i <= kSamples; ++i)
+        if (coedge.curve->Value(coedge.Parameter(double(i) / kSamples)).Distance(point) > tolerance)
+            return false;
+    return true;
+}
+
 void SplitAtPinches(AlgoFix_Loop& loop, const AlgoFix_Surface& surface, std::vector<AlgoFix_Loop>& lobes)
 {
     Coedges kept;
     std::unordered_map<const TopoDS_TShape*, std::size_t> places;
     for (AlgoFix_Coedge& coedge : loop.coedges) {
+        if (StaysAtItsVertex(coedge)) {
+            kept.push_back(std::move(coedge));
+            continue;
+        }
         const TopoDS_Vertex& vertex = coedge.Entry().vertex;
         std::size_t& place = places.try_emplace(vertex.TShape().get(), kept.size()).first->second;
         if (place < kept.size() && kept[place].kind != AlgoFix_Coedge::Kind::Pole &&
@@ -151,7 +175,8 @@ void AlgoFix_Unroll(AlgoFix_Loop& loop, const AlgoFix_Surface& surface)
     for (AlgoFix_Coedge& coedge : unrolled)
         coedge.ends[0].pole = coedge.ends[1].pole = -1;
     loop.coedges = std::move(unrolled);
-    assert(AlgoFix_WidestStep(loop, surface) <= AlgoFix_Limits::kClosedShare && "an unrolled loop has a gap");
+    assert((surface.IsElementary() || AlgoFix_WidestStep(loop, surface) <= AlgoFix_Limits::kClosedShare) &&
+           "an unrolled loop has a gap that an edge along a side could close");
 }
 
 double AlgoFix_WidestStep(const AlgoFix_Loop& loop, const AlgoFix_Surface& surface)

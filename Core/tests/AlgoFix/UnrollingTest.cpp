@@ -2,10 +2,13 @@
 #include <AlgoFix/AlgoFix_Unrolling.hpp>
 
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_SphericalSurface.hxx>
 #include <gp_Ax3.hxx>
 
 #include <gtest/gtest.h>
@@ -134,5 +137,60 @@ TEST(Regions, AHoleRunsClockwiseUnlessItBoundsNothing)
         ASSERT_EQ(regions.size(), 1u) << name;
         ASSERT_EQ(regions[0].size(), 2u) << name;
         EXPECT_EQ(regions[0][1].coedges[0].reversed, isTurned) << name;
+    }
+}
+
+TEST(Unrolling, EdgesAlongAPoleLieOnlyAtThePole)
+{
+    // A cap above the equator, whose seam comes down below the end of the rim. The poles lie at v = -pi/2 and pi/2.
+    const Handle(Geom_Surface) sphere = new Geom_SphericalSurface(gp::XOY(), 5);
+    const double up = std::numbers::pi / 2;
+    const std::vector<Stretch> stretches = {
+        {{0, 0}, {kTurn, 0}}, {{kTurn, 0}, {kTurn, up}, -1, 1}, {{0, up}, {0, -0.05}, 1}};
+    const AlgoFix_Surface surface = MakeSurface(sphere, stretches);
+    AlgoFix_Loop loop = MakeLoop(stretches);
+
+    AlgoFix_Unroll(loop, surface);
+    std::vector<AlgoFix_Coedge::Kind> kinds;
+    for (const AlgoFix_Coedge& coedge : loop.coedges)
+        kinds.push_back(coedge.kind);
+    using Kind = AlgoFix_Coedge::Kind;
+    EXPECT_EQ(kinds, (std::vector{Kind::Given, Kind::Given, Kind::Pole, Kind::Given}));
+    EXPECT_NEAR(loop.coedges[2].At(0.5, surface).Y(), up, 1e-12);
+    EXPECT_NEAR(AlgoFix_WidestStep(loop, surface), 0.05 / std::numbers::pi, 1e-12);
+}
+
+TEST(Unrolling, AnEdgeWithinItsVertexPinchesNoLoop)
+{
+    // A triangle on a plane, and at its first corner an edge out and back that stays within the corner's tolerance,
+    // or leaves it.
+    const Handle(Geom_Surface) plane = new Geom_Plane(gp::XOY());
+    const auto vertex = [](const gp_Pnt& point) {
+        TopoDS_Vertex made;
+        BRep_Builder().MakeVertex(made, point, 0.01);
+        return made;
+    };
+    const TopoDS_Vertex corner = vertex({0, 0, 0}), b = vertex({10, 0, 0}), c = vertex({0, 10, 0});
+    const auto coedge = [](const TopoDS_Vertex& start, const TopoDS_Vertex& end, const gp_Pnt& to) {
+        AlgoFix_Coedge made;
+        BRep_Builder().MakeEdge(made.edge);
+        const gp_Pnt from = BRep_Tool::Pnt(start);
+        made.curve = new Geom_Line(from, gp_Vec(from, to));
+        made.pcurve = new Geom2d_Line(gp_Pnt2d(from.X(), from.Y()), gp_Dir2d(to.X() - from.X(), to.Y() - from.Y()));
+        made.ends[0] = {0.0, start};
+        made.ends[1] = {from.Distance(to), end};
+        return made;
+    };
+    const std::vector<AlgoFix_Coedge> triangle = {coedge(corner, b, {10, 0, 0}), coedge(b, c, {0, 10, 0}),
+                                                  coedge(c, corner, {0, 0, 0})};
+    for (const double reach : {0.004, 0.02}) {
+        const bool stays = reach < 0.01;
+        for (std::size_t place = 0; place < triangle.size(); ++place) {
+            std::vector<AlgoFix_Coedge> coedges = triangle;
+            coedges.insert(coedges.begin() + static_cast<std::ptrdiff_t>(place), coedge(corner, corner, {0, reach, 0}));
+            std::vector<AlgoFix_Loop> loops = {AlgoFix_Loop{coedges, {}}};
+            AlgoFix_SplitAtPinches(loops, AlgoFix_Surface(plane, {}, 1e-6));
+            EXPECT_EQ(loops.size(), stays ? 1u : 2u) << reach << " before coedge " << place;
+        }
     }
 }

@@ -3,7 +3,6 @@
 #include <Base/Base_Parallel.hpp>
 #include <Base/Base_ProgressScope.hpp>
 #include <STEP/STEP_WriterParametersImpl.hpp>
-#include <STEPModelWG/STEPModelWG_Contexts.hpp>
 #include <STEPWG/STEPWG_Helper.hpp>
 #include <STEPWGTopo/STEPWGTopo_BodyConverter.hpp>
 
@@ -13,29 +12,30 @@ namespace orvek::internal {
 namespace {
 
 using namespace STEPModelWG;
-using Context = boost::intrusive_ptr<STEPSchema_RepresentationContext>;
 
-//! Puts the items of class Item, if there are any, into a new representation of class Representation.
+//! The representation for items that are all of class Item; null when one is not.
 template <class Item, class Representation>
-void Gather(const STEPModelWG_Items& items, const Context& context, STEPModelWG_ShapeRepresentations& representations)
+boost::intrusive_ptr<STEPSchema_ShapeRepresentation> IfAllAre(const STEPModelWG_Items& items)
 {
-    STEPModelWG_Items gathered;
     for (const auto& item : items)
-        if (STEPSchema_As<Item>(item))
-            gathered.push_back(item);
-    if (!gathered.empty())
-        representations.push_back(CreateRepresentation<Representation>(std::move(gathered), context));
+        if (!STEPSchema_As<Item>(item))
+            return nullptr;
+    return Representation::Create();
 }
 
-STEPModelWG_ShapeRepresentations SortByKind(const STEPModelWG_Items& items, const Context& context)
+//! ISO 10303 gives bodies of each kind a representation of their own, which admits no other kind: the manifold surface
+//! representation, for one, takes only shell-based surface models. Bodies of several kinds share a plain shape
+//! representation. Two representations of one shape would offer a reader alternatives, of which it may take one.
+boost::intrusive_ptr<STEPSchema_ShapeRepresentation> RepresentationFor(const STEPModelWG_Items& items)
 {
-    STEPModelWG_ShapeRepresentations kinds;
-    Gather<STEPSchema_ManifoldSolidBrep, STEPSchema_AdvancedBrepShapeRepresentation>(items, context, kinds);
-    Gather<STEPSchema_ShellBasedSurfaceModel, STEPSchema_ManifoldSurfaceShapeRepresentation>(items, context, kinds);
-    Gather<STEPSchema_FaceBasedSurfaceModel, STEPSchema_ManifoldSurfaceShapeRepresentation>(items, context, kinds);
-    Gather<STEPSchema_EdgeBasedWireframeModel, STEPSchema_EdgeBasedWireframeShapeRepresentation>(items, context, kinds);
-    Gather<STEPSchema_GeometricSet, STEPSchema_GeometricallyBoundedSurfaceShapeRepresentation>(items, context, kinds);
-    return kinds;
+    for (const auto& ofKind :
+         {IfAllAre<STEPSchema_ManifoldSolidBrep, STEPSchema_AdvancedBrepShapeRepresentation>,
+          IfAllAre<STEPSchema_ShellBasedSurfaceModel, STEPSchema_ManifoldSurfaceShapeRepresentation>,
+          IfAllAre<STEPSchema_EdgeBasedWireframeModel, STEPSchema_EdgeBasedWireframeShapeRepresentation>,
+          IfAllAre<STEPSchema_GeometricSet, STEPSchema_GeometricallyBoundedSurfaceShapeRepresentation>})
+        if (auto representation = ofKind(items))
+            return representation;
+    return STEPSchema_ShapeRepresentation::Create();
 }
 
 //! What the drivers of the body read of its part, and the records of the part that they fill. The records stay
@@ -61,23 +61,18 @@ std::shared_ptr<STEPWGTopo_GeneratorContext> BodyContext(const ModelData_BRepRep
 } // namespace
 
 boost::intrusive_ptr<STEPSchema_ShapeRepresentation>
-STEPModelWG_BRepRepresentationConverter::operator()(const ModelData_BRepRepresentation& representation)
+STEPModelWG_BRepRepresentationConverter::operator()(const ModelData_BRepRepresentation& representation) const
 {
-    const STEPModelWG_ShapeRepresentations kinds =
-        SortByKind(ConvertBodies(representation), myContext->RepresentationContext);
-    if (kinds.empty())
+    STEPModelWG_Items items = ConvertBodies(representation);
+    if (items.empty())
         return nullptr;
 
     SetUncertainty(representation.Get());
-    if (kinds.size() == 1) {
-        kinds.front()->items.push_back(STEPWG_Helper::DefaultAxis2Placement3d(false));
-        return kinds.front();
-    }
-
-    auto whole = STEPModelWG_Contexts::CreateShapeRepresentation(myContext->RepresentationContext);
-    for (const auto& kind : kinds)
-        Relationships.push_back(CreateRelationship<STEPSchema_ShapeRepresentationRelationship>(whole, kind));
-    return whole;
+    auto result = RepresentationFor(items);
+    items.push_back(STEPWG_Helper::DefaultAxis2Placement3d(false));
+    result->items = std::move(items);
+    result->context_of_items = myContext->RepresentationContext;
+    return result;
 }
 
 STEPModelWG_Items

@@ -8,7 +8,7 @@
 namespace orvek::internal {
 
 //! Converts the bodies of a B-rep, in parallel when that is allowed, and wraps them in the kind of shape representation
-//! that STEP prescribes for them. Bodies of several kinds get one representation per kind, related to a plain one.
+//! that STEP prescribes for them. Bodies of several kinds share one plain shape representation.
 class STEPModelWG_BRepRepresentationConverter
 {
 public:
@@ -19,10 +19,8 @@ public:
     }
 
     //! Null when no body yields anything.
-    boost::intrusive_ptr<STEPSchema_ShapeRepresentation> operator()(const ModelData_BRepRepresentation& representation);
-
-    //! From the plain representation to those of each kind.
-    Base_Vector<boost::intrusive_ptr<STEPSchema_ShapeRepresentationRelationship>> Relationships;
+    boost::intrusive_ptr<STEPSchema_ShapeRepresentation>
+    operator()(const ModelData_BRepRepresentation& representation) const;
 
 private:
     STEPModelWG_Items ConvertBodies(const ModelData_BRepRepresentation& representation) const;

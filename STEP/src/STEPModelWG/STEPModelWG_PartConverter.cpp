@@ -80,10 +80,9 @@ void STEPModelWG_PartConverter::ConvertRepresentations()
 
     if (!selection.brep.IsNull()) {
         const Base_ProgressScope step(progress, 1);
-        STEPModelWG_BRepRepresentationConverter converter(myContext, step.Status());
+        const STEPModelWG_BRepRepresentationConverter converter(myContext, step.Status());
         if (const auto representation = converter(selection.brep))
             Representations.push_back(representation);
-        Relationships = std::move(converter.Relationships);
     }
 
     for (const ModelData_PolyRepresentation& poly : selection.polys) {
@@ -112,8 +111,6 @@ void STEPModelWG_PartConverter::CreatePresentation()
     STEPWG_StyledItemsCreator creator(myContext->ItemStyles);
     for (const auto& representation : Representations)
         creator.Visit(*representation);
-    for (const auto& relationship : Relationships)
-        creator.Visit(*relationship->rep_2.Representation());
     if (!creator.Results().empty())
         AddStyledItems(creator.Results());
 }

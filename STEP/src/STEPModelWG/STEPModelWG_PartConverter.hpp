@@ -18,13 +18,11 @@ public:
     {
     }
 
-    //! Fills the three lists.
+    //! Fills the two lists.
     void Convert();
 
     //! At least one.
     STEPModelWG_ShapeRepresentations Representations;
-    //! From a representation of mixed bodies to those of each kind.
-    Base_Vector<boost::intrusive_ptr<STEPSchema_ShapeRepresentationRelationship>> Relationships;
     //! The representation of the styled items, the layer assignments and the invisibility.
     STEPModelWG_Entities Presentation;
 

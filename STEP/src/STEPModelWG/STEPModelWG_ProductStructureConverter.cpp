@@ -122,7 +122,6 @@ Converter::ProductShape Converter::MapPart(const ModelData_Part& part, const Bas
     ProductShape shape;
     shape.skeleton = myContexts.CreateProductSkeleton(part.Name().ToUTF8(), "part", converter.Representations);
     shape.context = context->RepresentationContext;
-    Append(shape.entities, converter.Relationships);
     Append(shape.entities, converter.Presentation);
     shape.pmiItems = context->ShapeItems.Groups();
     return shape;

@@ -1,6 +1,7 @@
 #include <STEPWGGeom/STEPWGGeom_FaceGeometry.hpp>
 
 #include <Algo/Algo_Limits.hpp>
+#include <AlgoProject/AlgoProject_PointOnCurve.hpp>
 
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
@@ -23,6 +24,8 @@
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_ShapeTolerance.hxx>
+#include <TopExp.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <gp_GTrsf2d.hxx>
 
 #include <numbers>
@@ -70,6 +73,48 @@ Handle(Geom_Curve) Approximation(const Handle(Geom_Curve) & curve, double first,
     } catch (const Standard_Failure&) {
     }
     return nullptr;
+}
+
+//! Whether the rest of a closed curve, beyond the piece from `first` to `last`, reaches farther than `reach` from
+//! where the piece starts.
+bool IsPieceOfLoop(const Geom_Curve& curve, double first, double last, double reach)
+{
+    const double start = curve.FirstParameter();
+    const double range = curve.IsPeriodic() ? curve.Period() : curve.LastParameter() - start;
+    const double rest = range - (last - first);
+    if (!(rest > Precision::PConfusion()))
+        return false;
+    // On a curve that is closed but not periodic, the rest runs on from its end to its start.
+    double middle = last + rest / 2;
+    if (!curve.IsPeriodic() && middle > curve.LastParameter())
+        middle -= range;
+    return curve.Value(middle).Distance(curve.Value(first)) > reach;
+}
+
+//! Whether a reader finds the piece of a closed curve from `first` to `last` by the vertices of the edge.
+bool IsFoundByVertices(const TopoDS_Edge& edge, const Handle(Geom_Curve) & curve, double first, double last)
+{
+    TopoDS_Vertex start, end;
+    TopExp::Vertices(edge, start, end);
+    if (start.IsNull() || end.IsNull())
+        return true;
+
+    const double tolerance = BRep_Tool::Tolerance(edge);
+    const GeomAdaptor_Curve adaptor(curve);
+    const auto liesAtFoot = [&](const TopoDS_Vertex& vertex, double parameter) {
+        const gp_Pnt point = BRep_Tool::Pnt(vertex), atEnd = curve->Value(parameter);
+        // Nearly every vertex lies at its end of the curve, which spares the search.
+        if (point.Distance(atEnd) <= Precision::Confusion())
+            return true;
+        double foot = parameter;
+        AlgoProject_PointOnCurve::Perform(adaptor, point, Precision::Confusion(), foot);
+        return curve->Value(foot).Distance(atEnd) <= tolerance;
+    };
+    if (!liesAtFoot(start, first))
+        return false;
+    if (start.IsSame(end))
+        return !IsPieceOfLoop(*curve, first, last, BRep_Tool::Tolerance(start));
+    return liesAtFoot(end, last);
 }
 
 //! Open CASCADE offsets a 3D curve along T x V, the tangent crossed with the reference direction, so that a line stays
@@ -335,10 +380,17 @@ std::optional<Substitute> Approximation(const Handle(Geom_Surface) & surface, co
 
 } // namespace
 
-Handle(Geom_Curve) STEPWGGeom_FaceGeometry::EdgeCurve(const Handle(Geom_Curve) & curve, double first, double last,
-                                                      double tolerance)
+Handle(Geom_Curve) STEPWGGeom_FaceGeometry::EdgeCurve(const TopoDS_Edge& edge, const Handle(Geom_Curve) & curve,
+                                                      double first, double last)
 {
-    return curve ? Equivalent(curve, first, last, tolerance) : nullptr;
+    if (!curve)
+        return nullptr;
+    const double tolerance = BRep_Tool::Tolerance(edge);
+    const Handle(Geom_Curve) equivalent = Equivalent(curve, first, last, tolerance);
+    if (equivalent && equivalent->IsClosed() && !IsFoundByVertices(edge, equivalent, first, last))
+        if (const auto piece = Approximation(equivalent, first, last, tolerance))
+            return piece;
+    return equivalent;
 }
 
 bool STEPWGGeom_FaceGeometry::FaceSurface(Handle(Geom_Surface) & surface, const TopoDS_Face& face,

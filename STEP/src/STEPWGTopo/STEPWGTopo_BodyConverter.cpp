@@ -56,10 +56,14 @@ void STEPWGTopo_BodyConverter::ConvertContents()
 
     const bool mustBeClosed =
         preferred == STEP_WriterParameters::Auto || preferred == STEP_WriterParameters::AdvancedBRep;
-    if (myBodyType != ModelData_BodyType::Sheet && preferred != STEP_WriterParameters::ManifoldSurface &&
-        (!mustBeClosed || Algo_Shape::IsClosed(myContext.BodyShape)))
+    const bool asSolid = myBodyType != ModelData_BodyType::Sheet && preferred != STEP_WriterParameters::ManifoldSurface;
+    if (asSolid && (!mustBeClosed || Algo_Shape::IsClosed(myContext.BodyShape)))
         return ConvertSolid();
 
+    // A reader finds a sheet where the model has a solid, which the caller should hear of.
+    if (asSolid)
+        myGenerator->AddMessage(myContext.BodyShape, Message_Warning,
+                                "Solid written as a surface model, since its shell does not close");
     ConvertShells();
     ConvertFaces(TopAbs_SHELL);
 }

@@ -25,7 +25,7 @@ boost::intrusive_ptr<STEPSchema_Curve> ConvertCurve(const TopoDS_Edge& edge, Bas
 
     if (Algo_Curve::PreprocessCurve(curve, first, last))
         generator.AddMessage(edge, Message_Info, "Curve has been preprocessed");
-    if (const auto equivalent = STEPWGGeom_FaceGeometry::EdgeCurve(curve, first, last, BRep_Tool::Tolerance(edge)))
+    if (const auto equivalent = STEPWGGeom_FaceGeometry::EdgeCurve(edge, curve, first, last))
         curve = equivalent;
     else
         generator.AddMessage(edge, Message_Warning, "Curve written as it is, which no advanced face may be bounded by");

@@ -5,14 +5,26 @@
 #include <ModelData/ModelData_PropertyTable.hpp>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom_Ellipse.hxx>
+#include <Geom_Line.hxx>
+#include <Precision.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Pln.hxx>
 #include <gtest/gtest.h>
+
+#include <numbers>
 
 namespace orvek::test {
 namespace {
@@ -56,7 +68,8 @@ TEST(PartExport, BodiesOfOneKindNeedOneRepresentation)
     EXPECT_EQ(written.Count("PRESENTATION"), written.Count("REPRESENTATION"));
 }
 
-TEST(PartExport, MixedBodiesGetOneRepresentationPerKind)
+// A part with a representation of each kind of body would offer a reader alternatives, of which it takes one.
+TEST(PartExport, MixedBodiesShareOneRepresentation)
 {
     ModelData_Part part = Cube("Mixed");
     ModelData_BRepRepresentation brep = part.BRepRepresentation();
@@ -66,18 +79,110 @@ TEST(PartExport, MixedBodiesGetOneRepresentationPerKind)
     part.SetAppearance(kRed);
 
     const Written written(ModelOf({part}));
-    std::vector<STEPSchema_ClassId> kinds;
-    for (const auto& relationship : written.All<STEPSchema_ShapeRepresentationRelationship>()) {
-        EXPECT_EQ(relationship->rep_1.Representation()->ClassId(), STEPSchema_ClassId::ShapeRepresentation);
-        EXPECT_EQ(relationship->rep_2.Representation()->items.size(), 1u);
-        kinds.push_back(relationship->rep_2.Representation()->ClassId());
-    }
-    EXPECT_EQ(kinds, (std::vector{STEPSchema_ClassId::AdvancedBrepShapeRepresentation,
-                                  STEPSchema_ClassId::ManifoldSurfaceShapeRepresentation,
-                                  STEPSchema_ClassId::EdgeBasedWireframeShapeRepresentation,
-                                  STEPSchema_ClassId::GeometricallyBoundedSurfaceShapeRepresentation}));
+    const auto representations = written.All<STEPSchema_ShapeRepresentation>();
+    ASSERT_EQ(representations.size(), 1u);
+    EXPECT_EQ(representations[0]->ClassId(), STEPSchema_ClassId::ShapeRepresentation);
+    std::vector<STEPSchema_ClassId> items;
+    for (const auto& item : representations[0]->items)
+        items.push_back(item->ClassId());
+    using Id = STEPSchema_ClassId;
+    EXPECT_EQ(items, (std::vector{Id::ManifoldSolidBrep, Id::GeometricSet, Id::EdgeBasedWireframeModel,
+                                  Id::ShellBasedSurfaceModel, Id::Axis2Placement3d}));
+    EXPECT_EQ(written.Count<STEPSchema_ShapeRepresentationRelationship>(), 0u);
     EXPECT_EQ(written.Count("=STYLED_ITEM("), 4u);
-    EXPECT_EQ(written.ReadPart().BRepRepresentation().Get().Size(), 4u);
+    EXPECT_EQ(written.ReadPart(Written::Reading::ByDefault).BRepRepresentation().Get().Size(), 4u);
+}
+
+//! What a reader should give back of a part: the kind, validity, faces and colour of each body, and their area.
+struct Bodies
+{
+    Texts bodies;
+    double area = 0.0;
+};
+
+Bodies Describe(const ModelData_Part& part)
+{
+    static const char* const kKinds[] = {"none", "acorn", "wireframe", "sheet", "solid"};
+    Bodies described;
+    const ModelData_BRepRepresentation brep = part.BRepRepresentation();
+    for (const ModelData_Body& body : brep.Get()) {
+        TopTools_IndexedMapOfShape faces;
+        TopExp::MapShapes(body, TopAbs_FACE, faces);
+        described.bodies.push_back(std::string(BRepCheck_Analyzer(body).IsValid() ? "valid " : "invalid ") +
+                                   kKinds[static_cast<int>(body.BodyType())] + " of " + std::to_string(faces.Extent()) +
+                                   " faces in " + Colour(brep.Appearance(body)));
+        GProp_GProps properties;
+        BRepGProp::SurfaceProperties(body, properties);
+        described.area += properties.Mass();
+    }
+    return described;
+}
+
+//! A triangle whose first corner a short arc of an ellipse closes, with both its ends in the corner's vertex.
+TopoDS_Shape TriangleWithShortArc()
+{
+    const BRep_Builder builder;
+    TopoDS_Vertex corner = BRepBuilderAPI_MakeVertex(gp::Origin());
+    builder.UpdateVertex(corner, 0.012);
+    const auto edge = [&](const Handle(Geom_Curve) & curve, const TopoDS_Vertex& start, const TopoDS_Vertex& end,
+                          double first, double last) {
+        TopoDS_Edge made;
+        builder.MakeEdge(made, curve, Precision::Confusion());
+        builder.Add(made, start.Oriented(TopAbs_FORWARD));
+        builder.Add(made, end.Oriented(TopAbs_REVERSED));
+        builder.Range(made, first, last);
+        return made;
+    };
+    // From the origin, 0.01 mm round an ellipse of 56 mm.
+    const Handle(Geom_Curve) ellipse = new Geom_Ellipse(gp_Ax2(gp_Pnt(-12, 0, 0), gp::DZ(), gp::DX()), 12, 5);
+    const TopoDS_Vertex b = BRepBuilderAPI_MakeVertex(gp_Pnt(10, 0, 0)),
+                        c = BRepBuilderAPI_MakeVertex(gp_Pnt(0, 10, 0));
+    TopoDS_Wire wire;
+    builder.MakeWire(wire);
+    builder.Add(wire, edge(ellipse, corner, corner, 0.0, 0.002));
+    builder.Add(wire, edge(new Geom_Line(gp::Origin(), gp::DX()), corner, b, 0.0, 10.0));
+    builder.Add(wire, edge(new Geom_Line(gp_Pnt(10, 0, 0), gp_Dir(-1, 1, 0)), b, c, 0.0, std::sqrt(200.0)));
+    builder.Add(wire, edge(new Geom_Line(gp_Pnt(0, 10, 0), -gp::DY()), c, corner, 0.0, 10.0));
+    return BRepBuilderAPI_MakeFace(gp_Pln(), wire);
+}
+
+//! A half ball whose one vertex on the rim lies off the rim and the seam, as far as its tolerance reaches.
+TopoDS_Shape HalfBallWithLowVertex()
+{
+    const TopoDS_Shape ball = BRepPrimAPI_MakeSphere(0.5, 0.0, std::numbers::pi / 2);
+    for (TopExp_Explorer vertices(ball, TopAbs_VERTEX); vertices.More(); vertices.Next()) {
+        const TopoDS_Vertex& vertex = TopoDS::Vertex(vertices.Current());
+        const gp_Pnt point = BRep_Tool::Pnt(vertex);
+        if (std::abs(point.Z()) < Precision::Confusion())
+            BRep_Builder().UpdateVertex(vertex, point.Translated(gp_Vec(0, 0, -0.02)), 0.022);
+    }
+    return ball;
+}
+
+TEST(PartExport, ADefaultReadGivesBackEveryBody)
+{
+    const auto alone = [](const TopoDS_Shape& shape) {
+        return ModelData_Part(ModelData_BRepRepresentation(shape), "Part");
+    };
+    const auto beside = [](const TopoDS_Shape& shape, const ModelData_Appearance& appearance) {
+        ModelData_Part part = Cube("Part");
+        part.BRepRepresentation().Add(shape);
+        part.BRepRepresentation().SetAppearance(shape, appearance);
+        return part;
+    };
+    const std::pair<const char*, ModelData_Part> cases[] = {
+        {"a solid beside a sheet", beside(Face(Cube("", 30), 1), kGlass)},
+        {"curves with a colour beside a solid",
+         beside(BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(0, 0, 20), gp::DZ()), 5)), kRed)},
+        {"a short arc whose ends are one vertex", alone(TriangleWithShortArc())},
+        {"a sphere whose seam's vertex lies off its curve", alone(HalfBallWithLowVertex())},
+    };
+    for (const auto& [name, part] : cases) {
+        const Bodies expected = Describe(part);
+        const Bodies found = Describe(Written(ModelOf({part})).ReadPart(Written::Reading::ByDefault));
+        EXPECT_EQ(found.bodies, expected.bodies) << name;
+        EXPECT_NEAR(found.area, expected.area, 1e-6 * expected.area) << name;
+    }
 }
 
 TEST(PartExport, TheUncertaintyIsTheLargestToleranceInTheFilesUnit)

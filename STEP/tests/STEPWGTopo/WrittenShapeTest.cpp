@@ -470,26 +470,30 @@ TEST(WrittenBodies, FollowThePreferredRepresentation)
     const TopoDS_Shape sheet =
         Compound({openShell, BRepBuilderAPI_MakeFace(Polygon(3)), BRepBuilderAPI_MakeFace(Polygon(4))});
 
+    const Texts notClosed = {"Solid written as a surface model, since its shell does not close"};
+
     // Solids, surface models, closed shells, open shells, edge sets, edges.
     using Counts = std::vector<std::size_t>;
-    const std::tuple<TopoDS_Shape, STEP_WriterParameters::BRepRepresentationType, Counts> cases[] = {
-        {box, STEP_WriterParameters::Auto, {1, 0, 1, 0, 0, 12}},
-        {box, STEP_WriterParameters::ManifoldSurface, {0, 1, 1, 0, 0, 12}},
-        {box, STEP_WriterParameters::NonManifoldSurface, {0, 1, 0, 6, 0, 12}},
-        {box, STEP_WriterParameters::EdgeBasedWireframe, {0, 0, 0, 0, 6, 24}},
-        {Assemble(box, {openShell}), STEP_WriterParameters::AdvancedBRep, {0, 1, 0, 1, 0, 12}},
-        {sheet, STEP_WriterParameters::Auto, {0, 2, 0, 3, 0, 19}},
-        {Compound({Polygon(3), First(box, TopAbs_EDGE)}), STEP_WriterParameters::Auto, {0, 0, 0, 0, 2, 4}},
+    const std::tuple<TopoDS_Shape, STEP_WriterParameters::BRepRepresentationType, Counts, Texts> cases[] = {
+        {box, STEP_WriterParameters::Auto, {1, 0, 1, 0, 0, 12}, {}},
+        {box, STEP_WriterParameters::ManifoldSurface, {0, 1, 1, 0, 0, 12}, {}},
+        {box, STEP_WriterParameters::NonManifoldSurface, {0, 1, 0, 6, 0, 12}, {}},
+        {box, STEP_WriterParameters::EdgeBasedWireframe, {0, 0, 0, 0, 6, 24}, {}},
+        {Assemble(box, {openShell}), STEP_WriterParameters::AdvancedBRep, {0, 1, 0, 1, 0, 12}, notClosed},
+        {Assemble(box, {openShell}), STEP_WriterParameters::Auto, {0, 1, 0, 1, 0, 12}, notClosed},
+        {Assemble(box, {openShell}), STEP_WriterParameters::ManifoldSurface, {0, 1, 0, 1, 0, 12}, {}},
+        {sheet, STEP_WriterParameters::Auto, {0, 2, 0, 3, 0, 19}, {}},
+        {Compound({Polygon(3), First(box, TopAbs_EDGE)}), STEP_WriterParameters::Auto, {0, 0, 0, 0, 2, 4}, {}},
     };
-    for (const auto& row : cases) {
-        const Written file = WriteShape(std::get<0>(row), [&](STEP_WriterParameters& parameters) {
-            parameters.PreferredBRepRepresentationType() = std::get<1>(row);
+    for (const auto& [shape, preference, counts, errors] : cases) {
+        const Written file = WriteShape(shape, [&](STEP_WriterParameters& parameters) {
+            parameters.PreferredBRepRepresentationType() = preference;
         });
         EXPECT_EQ(Counts({file.Count<STEPSchema_ManifoldSolidBrep>(), file.Count<STEPSchema_ShellBasedSurfaceModel>(),
                           file.Count<STEPSchema_ClosedShell>(), file.Count<STEPSchema_OpenShell>(),
                           file.Count<STEPSchema_ConnectedEdgeSet>(), file.Count<STEPSchema_EdgeCurve>()}),
-                  std::get<2>(row));
-        EXPECT_EQ(file.Errors(), Texts());
+                  counts);
+        EXPECT_EQ(file.Errors(), errors);
     }
 }
 

@@ -48,10 +48,11 @@ Texts Written::Errors() const
     return errors;
 }
 
-ModelData_Model Written::Read() const
+ModelData_Model Written::Read(Reading reading) const
 {
     STEP_Reader reader;
-    reader.Parameters().PreferredBRepRepresentationType() = STEP_ReaderParameters::All;
+    if (reading == Reading::EveryRepresentation)
+        reader.Parameters().PreferredBRepRepresentationType() = STEP_ReaderParameters::All;
     ModelData_Model model;
     Require(reader.ReadFile(folder / myFileName) && reader.Transfer(model), reader.Info());
     return model;

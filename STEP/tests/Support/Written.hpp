@@ -45,9 +45,19 @@ public:
     //! The descriptions of the export errors.
     Texts Errors() const;
 
-    ModelData_Model Read() const;
+    //! Every B-rep representation of a part, or only what a reader takes with its default parameters.
+    enum class Reading
+    {
+        EveryRepresentation,
+        ByDefault
+    };
+
+    ModelData_Model Read(Reading reading = Reading::EveryRepresentation) const;
     //! The first root of what is read.
-    ModelData_Part ReadPart() const { return Read().Roots().at(0).As<ModelData_Part>(); }
+    ModelData_Part ReadPart(Reading reading = Reading::EveryRepresentation) const
+    {
+        return Read(reading).Roots().at(0).As<ModelData_Part>();
+    }
 
     TemporaryFolder folder;
     STEP_Writer writer;

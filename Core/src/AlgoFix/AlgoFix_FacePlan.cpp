@@ -205,11 +205,12 @@ AlgoFix_FacePlan AlgoFix_PlanFace(const TopoDS_Face& face, const Handle(Geom_Sur
 
     try {
         AlgoFix_Wires wires(face);
-        if (wires.isDamaged || wires.isOpen) {
+        if (wires.isDamaged || wires.isOpen)
             plan.outcome = wires.isDamaged ? Outcome::Damaged : Outcome::Open;
-            return plan;
-        }
-        return Planner(wires, surface, tolerance).Plan(BRep_Tool::Surface(face), apex);
+        else
+            plan = Planner(wires, surface, tolerance).Plan(BRep_Tool::Surface(face), apex);
+        plan.turnedArcs = std::move(wires.turnedArcs);
+        return plan;
     } catch (const Standard_Failure&) {
         return plan;
     }

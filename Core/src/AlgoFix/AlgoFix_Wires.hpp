@@ -26,7 +26,10 @@ struct AlgoFix_Wires
     std::vector<TopoDS_Vertex> loneVertices; //!< of vertex loops and other edges without a curve
     std::vector<gp_Pnt> probes;              //!< the middle of each edge
     std::vector<AlgoFix_Fold> folds;         //!< at most one for each edge
-    double size = 0.0;                       //!< roughly how far the boundary is across
+    //! Edges on periodic curves that chain with their neighbours only when run against the file's direction, once
+    //! for each such use. Oriented forward.
+    std::vector<TopoDS_Edge> turnedArcs;
+    double size = 0.0; //!< roughly how far the boundary is across
 
     //! Some wire has loose ends, or two vertices that an edge without length joins, or a fold.
     bool isOpen = false;

@@ -420,6 +420,63 @@ TEST(FixShape, WiresAreOrderedConnectedAndNested)
     });
 }
 
+//! How a file may give the bottom arc of a shaft with a flat: from the vertex at angle 0 on to the one at 3 pi / 2, or
+//! with those ends the other way round, so that the arc as written is the quarter that the flat cuts off.
+struct FlatArc
+{
+    bool endsSwapped = false;
+    bool isRunForwardByBase = false; //!< the base runs the arc the wrong way, as one wrong flag would
+    bool isListedFirst = false;      //!< in the wires of the side and the base
+};
+
+//! Three quarters of a can of radius 5 and height 10, with a flat along the chord between angles 0 and 3 pi / 2.
+TopoDS_Shape ShaftWithFlat(const FlatArc& arc)
+{
+    const double end = 1.5 * kPi;
+    const Handle(Geom_Curve) lower = new Geom_Circle(Level(0), 5);
+    const Handle(Geom_Curve) upper = new Geom_Circle(Level(10), 5);
+    const TopoDS_Vertex b0 = Vertex(lower->Value(0)), b1 = Vertex(lower->Value(end));
+    const TopoDS_Vertex t0 = Vertex(upper->Value(0)), t1 = Vertex(upper->Value(end));
+    const TopoDS_Shape bottom = arc.endsSwapped ? Edge(lower, end, 2 * kPi, b1, b0) : Edge(lower, 0, end, b0, b1);
+    const TopoDS_Shape top = Edge(upper, 0, end, t0, t1);
+    const TopoDS_Shape rise0 = Segment(t0, b0), rise1 = Segment(b1, t1);
+    const TopoDS_Shape chord = Segment(b0, b1), topChord = Segment(t1, t0);
+
+    const auto wire = [&](const TopoDS_Shape& use, Shapes others) {
+        others.insert(arc.isListedFirst ? others.begin() : others.end(), use);
+        return Wire(others);
+    };
+    return Solid({Face(Cylinder(), {wire(bottom, {rise1, top.Reversed(), rise0})}),
+                  Flat({}, -gp::DZ(), {wire(arc.isRunForwardByBase ? bottom : bottom.Reversed(), {chord})}),
+                  Flat({0, 0, 10}, gp::DZ(), {Wire({top, topChord})}),
+                  Flat({5, 0, 0}, {1, -1, 0},
+                       {Wire({chord.Reversed(), rise0.Reversed(), topChord.Reversed(), rise1.Reversed()})})});
+}
+
+TEST(FixShape, AnArcThatEveryUseRunsTheOtherWayIsTheOtherArc)
+{
+    const double volume = 10 * 12.5 * (1.5 * kPi + 1);
+    // A hole of three quarters of a disc of radius 2 in a square of 10, its arc given with its ends the other way
+    // round: from (0, -2) on to (2, 0).
+    const auto plate = [] {
+        const Handle(Geom_Curve) circle = new Geom_Circle(Level(0), 2);
+        const TopoDS_Vertex start = Vertex({2, 0, 0}), centre = Vertex({}), end = Vertex({0, -2, 0});
+        const TopoDS_Shape arc = Edge(circle, 1.5 * kPi, 2 * kPi, end, start);
+        return Flat({}, gp::DZ(),
+                    {Polygon({{-5, -5, 0}, {5, -5, 0}, {5, 5, 0}, {-5, 5, 0}}),
+                     Wire({Segment(start, centre), Segment(centre, end), arc.Reversed()})});
+    };
+    const auto shaft = [](const FlatArc& arc) { return [arc] { return ShaftWithFlat(arc); }; };
+    ExpectRepaired({
+        {"ends swapped", shaft({.endsSwapped = true}), volume},
+        {"ends swapped, the arc listed first", shaft({.endsSwapped = true, .isListedFirst = true}), volume},
+        {"ends swapped in a hole", plate, 100 - 3 * kPi},
+        {"one use the wrong way", shaft({.isRunForwardByBase = true}), volume},
+        {"one use the wrong way, the arc listed first", shaft({.isRunForwardByBase = true, .isListedFirst = true}),
+         volume},
+    });
+}
+
 //! A block of 4 x 2 x 1 with a wall of no thickness on its end, 2 high; the two sides of the block fold back along it.
 //! With `split`, the wall's top edges are apart from the sides' by an edge without length.
 Shapes BlockWithFin(double split)

@@ -1,0 +1,74 @@
+#include <AlgoFix/AlgoFix_Arcs.hpp>
+
+#include <AlgoFix/AlgoFix_Topology.hpp>
+
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace orvek::internal {
+namespace {
+
+//! The vertices change places, and the range runs from the last to the first, one period on. False for a curve that
+//! is cut to a piece of its period.
+bool TakeOtherArc(const TopoDS_Edge& edge)
+{
+    double first = 0.0;
+    double last = 0.0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+    if (!curve || !curve->IsPeriodic() || curve->IsKind(STANDARD_TYPE(Geom_TrimmedCurve)))
+        return false;
+
+    AlgoFix_Shapes vertices = AlgoFix_Topology::Children(edge);
+    for (TopoDS_Shape& vertex : vertices)
+        vertex.Reverse();
+    AlgoFix_Topology::SetChildren(edge, vertices);
+
+    const double period = curve->Period();
+    const double start = last - period * std::floor((last - curve->FirstParameter()) / period);
+    BRep_Builder().Range(edge, start, start + period - (last - first));
+    return true;
+}
+
+} // namespace
+
+std::vector<std::size_t> AlgoFix_TakeOtherArcs(const std::vector<TopoDS_Face>& faces,
+                                               const std::vector<AlgoFix_FacePlan>& plans)
+{
+    // Each use that the chaining turned counts one down, and each use counts one up.
+    std::unordered_map<const TopoDS_TShape*, int> balance;
+    for (const AlgoFix_FacePlan& plan : plans)
+        for (const TopoDS_Edge& edge : plan.turnedArcs)
+            --balance[edge.TShape().get()];
+    if (balance.empty())
+        return {};
+
+    std::vector<std::pair<std::size_t, TopoDS_Edge>> uses;
+    for (std::size_t i = 0; i < faces.size(); ++i)
+        for (TopExp_Explorer explorer(faces[i], TopAbs_EDGE); explorer.More(); explorer.Next())
+            if (const auto found = balance.find(explorer.Current().TShape().get()); found != balance.end()) {
+                ++found->second;
+                uses.emplace_back(i, TopoDS::Edge(explorer.Current().Oriented(TopAbs_FORWARD)));
+            }
+
+    std::unordered_map<const TopoDS_TShape*, bool> taken;
+    std::vector<std::size_t> changed;
+    for (const auto& [face, edge] : uses) {
+        if (balance[edge.TShape().get()] != 0)
+            continue;
+        const auto [place, isNew] = taken.try_emplace(edge.TShape().get());
+        if (isNew)
+            place->second = TakeOtherArc(edge);
+        if (place->second && (changed.empty() || changed.back() != face))
+            changed.push_back(face);
+    }
+    return changed;
+}
+
+} // namespace orvek::internal

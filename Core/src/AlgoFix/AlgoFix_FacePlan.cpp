@@ -87,7 +87,7 @@ public:
         plan.takesMostOfSurface = !plan.isUnsound && TakesMostOfSurface(plan.regions);
         plan.hasCrossingLoops = !plan.isUnsound && AlgoFix_LoopsCross(plan.regions, mySurface);
         plan.surface = AlgoFix_MoveKnotOrigin(plan.regions, mySurface);
-        plan.mayLoseEdges = myHasSlit || !myWires.loneVertices.empty();
+        plan.mayLoseEdges = myHasSlit || myWires.hasCancellingLoops || !myWires.loneVertices.empty();
         const GeomAdaptor_Surface carrier(plan.surface);
         for (AlgoFix_Region& region : plan.regions) {
             if (!plan.hasStrayEdge)

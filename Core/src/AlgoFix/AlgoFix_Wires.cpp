@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -271,6 +273,44 @@ bool AddLoops(Coedges coedges, AlgoFix_Wires& wires)
     return Chainer(coedges).MakeLoops(wires.loops, wires.turnedArcs);
 }
 
+//! Two loops that run the same edges, each the other way, bound nothing: each undoes the other. Drops such pairs
+//! where another loop is left to bound the face. Returns whether there was one.
+bool DropCancellingPairs(std::vector<AlgoFix_Loop>& loops)
+{
+    if (loops.size() < 3)
+        return false;
+
+    using Runs = std::vector<std::tuple<const TopoDS_TShape*, double, bool>>;
+    const auto runs = [](const AlgoFix_Loop& loop, bool turned) {
+        Runs runs;
+        runs.reserve(loop.coedges.size());
+        for (const AlgoFix_Coedge& coedge : loop.coedges)
+            runs.emplace_back(coedge.edge.TShape().get(), coedge.ends[0].parameter, coedge.reversed != turned);
+        std::sort(runs.begin(), runs.end());
+        return runs;
+    };
+    std::map<Runs, std::size_t> unmatched;
+    std::vector<bool> isCancelled(loops.size());
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        if (const auto other = unmatched.find(runs(loops[i], true)); other != unmatched.end()) {
+            isCancelled[i] = isCancelled[other->second] = true;
+            unmatched.erase(other);
+        } else {
+            unmatched.emplace(runs(loops[i], false), i);
+        }
+    }
+    const auto cancelled = static_cast<std::size_t>(std::count(isCancelled.begin(), isCancelled.end(), true));
+    if (cancelled == 0 || cancelled == loops.size())
+        return false;
+
+    std::vector<AlgoFix_Loop> kept;
+    for (std::size_t i = 0; i < loops.size(); ++i)
+        if (!isCancelled[i])
+            kept.push_back(std::move(loops[i]));
+    loops = std::move(kept);
+    return true;
+}
+
 } // namespace
 
 bool AlgoFix_IsPointLike(const TopoDS_Edge& edge)
@@ -293,6 +333,7 @@ AlgoFix_Wires::AlgoFix_Wires(const TopoDS_Face& face)
             isOpen = true;
     }
 
+    hasCancellingLoops = DropCancellingPairs(loops);
     folds = FindFolds(loops);
     isOpen = isOpen || !folds.empty();
 

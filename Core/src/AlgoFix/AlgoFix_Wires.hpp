@@ -16,7 +16,8 @@ struct AlgoFix_Fold
     double parameter = 0.0; //!< on the longer's curve, where the shorter's far end lies
 };
 
-//! The wires of a face as loops whose coedges follow one another, still without p-curves.
+//! The wires of a face as loops whose coedges follow one another, still without p-curves. Two loops that run the same
+//! edges each the other way bound nothing, and are left out where other loops remain.
 struct AlgoFix_Wires
 {
     //! Reads the face without changing it.
@@ -33,7 +34,8 @@ struct AlgoFix_Wires
 
     //! Some wire has loose ends, or two vertices that an edge without length joins, or a fold.
     bool isOpen = false;
-    bool isDamaged = false; //!< some edge has no vertices, or numbers that nothing can be computed with
+    bool isDamaged = false;          //!< some edge has no vertices, or numbers that nothing can be computed with
+    bool hasCancellingLoops = false; //!< two loops that ran the same edges each the other way have been left out
 };
 
 //! Whether the edge has a curve and vertices, but no length to speak of. It bounds nothing, and counts as a vertex.

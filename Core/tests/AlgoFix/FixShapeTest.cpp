@@ -477,6 +477,43 @@ TEST(FixShape, AnArcThatEveryUseRunsTheOtherWayIsTheOtherArc)
     });
 }
 
+TEST(FixShape, LoopsThatRunOneCurveEachWayBoundNothing)
+{
+    // A patch of 0.5 by 0.5 radians where the torus is 10 from its axis, and one of 1 by 1 on the cylinder.
+    const double torusPatch = 2 * 10 * kPi * 0.25;
+    const double cylinderPatch = 5 * kPi;
+    const auto onTorus = [](const Shapes& loops) {
+        Shapes bounds = loops;
+        bounds.push_back(Hole(Torus(), {0, kPi / 2}, {0.5, 0.5}).Reversed());
+        return Face(Torus(), bounds);
+    };
+    const auto equator = [] { return Circle(Level(0), 12); };
+    ExpectRepaired({
+        {"one circle each way on a torus",
+         [&] {
+             const TopoDS_Shape circle = equator();
+             return onTorus({circle, circle.Reversed()});
+         },
+         torusPatch},
+        {"two arcs each way on a torus",
+         [&] {
+             const Handle(Geom_Curve) circle = new Geom_Circle(Level(0), 12);
+             const TopoDS_Vertex one = Vertex(circle->Value(1)), other = Vertex(circle->Value(4));
+             const TopoDS_Shape first = Edge(circle, 1, 4, one, other);
+             const TopoDS_Shape second = Edge(circle, 4, 1 + 2 * kPi, other, one);
+             return onTorus({Wire({first, second}), Wire({first.Reversed(), second.Reversed()})});
+         },
+         torusPatch},
+        {"one circle each way on a cylinder",
+         [] {
+             const Surface side = Cylinder();
+             const TopoDS_Shape circle = Circle(Level(8), 5);
+             return Face(side, {circle, Hole(side, {3, 5}, {1, 1}).Reversed(), circle.Reversed()});
+         },
+         cylinderPatch},
+    });
+}
+
 //! A block of 4 x 2 x 1 with a wall of no thickness on its end, 2 high; the two sides of the block fold back along it.
 //! With `split`, the wall's top edges are apart from the sides' by an edge without length.
 Shapes BlockWithFin(double split)
@@ -695,6 +732,9 @@ TEST(FixShape, WhatCannotBeMendedIsReported)
         {withFace(Flat({}, gp::DZ(), {Circle(Level(0), 1e200)})), "A face with damaged geometry has been left out", 6},
         {withFace(Face(Cylinder(1), {Circle(Level(0), 5)})), "A face with damaged geometry has been left out", 6},
         {Face(Cylinder(), {Circle(Level(0), 5)}), "The boundary of a face could not be repaired", 1},
+        {Face(Torus(), {Circle(Level(2), 10, 1), Circle(Level(-2), 10, 2).Reversed(),
+                        Hole(Torus(), {1, kPi}, {0.5, 0.5}).Reversed()}),
+         "The boundary of a face could not be repaired", 1},
         {Flat({0, 0, 3}, gp::DZ(), {Circle(Level(0), 5)}), "An edge lies far from the surface of its face", 1},
         {Flat({}, gp::DZ(), {Wire({Segment(corners[0], corners[1]), Segment(corners[1], corners[2])})}),
          "A gap in the boundary of a face has been closed with a straight edge", 1},

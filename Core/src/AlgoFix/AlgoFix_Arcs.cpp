@@ -41,26 +41,39 @@ bool TakeOtherArc(const TopoDS_Edge& edge)
 std::vector<std::size_t> AlgoFix_TakeOtherArcs(const std::vector<TopoDS_Face>& faces,
                                                const std::vector<AlgoFix_FacePlan>& plans)
 {
-    // Each use that the chaining turned counts one down, and each use counts one up.
-    std::unordered_map<const TopoDS_TShape*, int> balance;
+    struct Count
+    {
+        int turned = 0;
+        int uses = 0;
+        bool isSure = false;
+    };
+    std::unordered_map<const TopoDS_TShape*, Count> counts;
     for (const AlgoFix_FacePlan& plan : plans)
-        for (const TopoDS_Edge& edge : plan.turnedArcs)
-            --balance[edge.TShape().get()];
-    if (balance.empty())
+        for (const AlgoFix_TurnedArc& arc : plan.turnedArcs) {
+            Count& count = counts[arc.edge.TShape().get()];
+            ++count.turned;
+            count.isSure = count.isSure || arc.isSure;
+        }
+    if (counts.empty())
         return {};
 
     std::vector<std::pair<std::size_t, TopoDS_Edge>> uses;
     for (std::size_t i = 0; i < faces.size(); ++i)
         for (TopExp_Explorer explorer(faces[i], TopAbs_EDGE); explorer.More(); explorer.Next())
-            if (const auto found = balance.find(explorer.Current().TShape().get()); found != balance.end()) {
-                ++found->second;
+            if (const auto found = counts.find(explorer.Current().TShape().get()); found != counts.end()) {
+                ++found->second.uses;
                 uses.emplace_back(i, TopoDS::Edge(explorer.Current().Oriented(TopAbs_FORWARD)));
             }
 
+    // A single use whose loop could as well have been closed by turning other coedges tells nothing.
+    const auto isOtherArc = [&](const TopoDS_Edge& edge) {
+        const Count& count = counts[edge.TShape().get()];
+        return count.turned == count.uses && (count.isSure || count.uses > 1);
+    };
     std::unordered_map<const TopoDS_TShape*, bool> taken;
     std::vector<std::size_t> changed;
     for (const auto& [face, edge] : uses) {
-        if (balance[edge.TShape().get()] != 0)
+        if (!isOtherArc(edge))
             continue;
         const auto [place, isNew] = taken.try_emplace(edge.TShape().get());
         if (isNew)

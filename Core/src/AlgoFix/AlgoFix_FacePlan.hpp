@@ -1,6 +1,7 @@
 #pragma once
 
 #include <AlgoFix/AlgoFix_Corners.hpp>
+#include <AlgoFix/AlgoFix_Wires.hpp>
 
 #include <TopoDS_Face.hxx>
 
@@ -22,7 +23,7 @@ struct AlgoFix_FacePlan
     std::vector<AlgoFix_Region> regions;
     std::vector<double> coneVolumes; //!< of each region, when an apex was given
     std::vector<AlgoFix_VertexTolerance> vertexTolerances;
-    std::vector<TopoDS_Edge> turnedArcs; //!< as the face's wires have them
+    std::vector<AlgoFix_TurnedArc> turnedArcs; //!< as the face's wires have them
 
     bool takesMostOfSurface = false; //!< half or more of a surface that encloses a space
     bool isUnsound = false;          //!< the loops bound no part of the surface, and are kept as they are

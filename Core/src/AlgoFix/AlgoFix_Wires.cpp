@@ -151,9 +151,9 @@ public:
     }
 
     //! False when a chain does not close.
-    bool MakeLoops(std::vector<AlgoFix_Loop>& loops, std::vector<TopoDS_Edge>& turnedArcs)
+    bool MakeLoops(std::vector<AlgoFix_Loop>& loops, std::vector<AlgoFix_TurnedArc>& turnedArcs)
     {
-        std::vector<TopoDS_Edge> arcs;
+        std::vector<AlgoFix_TurnedArc> arcs;
         std::vector<std::size_t> taken;
         for (std::size_t start = 0; start < myCoedges.size(); ++start) {
             if (myTaken[start])
@@ -180,16 +180,17 @@ private:
     //! Where most coedges of a chain had to be turned, the others are the ones that point the wrong way, and the chain
     //! runs as they do. Where as many were turned as not, either half may be wrong. Adds the coedges on periodic curves
     //! that point the wrong way, or may.
-    void Settle(AlgoFix_Loop& loop, const std::vector<std::size_t>& taken, std::vector<TopoDS_Edge>& arcs) const
+    void Settle(AlgoFix_Loop& loop, const std::vector<std::size_t>& taken, std::vector<AlgoFix_TurnedArc>& arcs) const
     {
         const auto turned = static_cast<std::size_t>(
             std::count_if(taken.begin(), taken.end(), [this](std::size_t index) { return bool(myTurned[index]); }));
         const bool isReversed = 2 * turned > taken.size();
+        const bool isTie = 2 * turned == taken.size();
         if (isReversed)
             loop.Reverse();
         for (const std::size_t index : taken)
-            if (myCoedges[index].curve->IsPeriodic() && (2 * turned == taken.size() || myTurned[index] != isReversed))
-                arcs.push_back(myCoedges[index].edge);
+            if (myCoedges[index].curve->IsPeriodic() && (isTie || myTurned[index] != isReversed))
+                arcs.push_back({myCoedges[index].edge, !isTie});
     }
 
     //! At a fork, a closed edge goes first and the way back last, or the chain would close before it is complete.

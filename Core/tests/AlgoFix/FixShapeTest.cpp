@@ -456,21 +456,25 @@ TopoDS_Shape ShaftWithFlat(const FlatArc& arc)
 TEST(FixShape, AnArcThatEveryUseRunsTheOtherWayIsTheOtherArc)
 {
     const double volume = 10 * 12.5 * (1.5 * kPi + 1);
-    // A hole of three quarters of a disc of radius 2 in a square of 10, its arc given with its ends the other way
-    // round: from (0, -2) on to (2, 0).
-    const auto plate = [] {
-        const Handle(Geom_Curve) circle = new Geom_Circle(Level(0), 2);
-        const TopoDS_Vertex start = Vertex({2, 0, 0}), centre = Vertex({}), end = Vertex({0, -2, 0});
-        const TopoDS_Shape arc = Edge(circle, 1.5 * kPi, 2 * kPi, end, start);
-        return Flat({}, gp::DZ(),
-                    {Polygon({{-5, -5, 0}, {5, -5, 0}, {5, 5, 0}, {-5, 5, 0}}),
-                     Wire({Segment(start, centre), Segment(centre, end), arc.Reversed()})});
+    // Holes in a square of 10 under an arc of radius 2 from (2, 0) on to (0, -2), given with its ends the other way
+    // round, or with the chord beneath it run the wrong way.
+    const Handle(Geom_Curve) circle = new Geom_Circle(Level(0), 2);
+    const auto plate = [&](bool isSector) {
+        return [=] {
+            const TopoDS_Vertex start = Vertex({2, 0, 0}), centre = Vertex({}), end = Vertex({0, -2, 0});
+            const TopoDS_Shape hole =
+                isSector ? Wire({Segment(start, centre), Segment(centre, end),
+                                 Edge(circle, 1.5 * kPi, 2 * kPi, end, start).Reversed()})
+                         : Wire({Edge(circle, 0, 1.5 * kPi, start, end).Reversed(), Segment(start, end).Reversed()});
+            return Flat({}, gp::DZ(), {Polygon({{-5, -5, 0}, {5, -5, 0}, {5, 5, 0}, {-5, 5, 0}}), hole});
+        };
     };
     const auto shaft = [](const FlatArc& arc) { return [arc] { return ShaftWithFlat(arc); }; };
     ExpectRepaired({
         {"ends swapped", shaft({.endsSwapped = true}), volume},
         {"ends swapped, the arc listed first", shaft({.endsSwapped = true, .isListedFirst = true}), volume},
-        {"ends swapped in a hole", plate, 100 - 3 * kPi},
+        {"ends swapped in a hole", plate(true), 100 - 3 * kPi},
+        {"one use the wrong way in a hole", plate(false), 100 - 3 * kPi - 2},
         {"one use the wrong way", shaft({.isRunForwardByBase = true}), volume},
         {"one use the wrong way, the arc listed first", shaft({.isRunForwardByBase = true, .isListedFirst = true}),
          volume},

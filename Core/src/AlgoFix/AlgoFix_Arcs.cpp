@@ -4,6 +4,7 @@
 
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -15,15 +16,39 @@
 namespace orvek::internal {
 namespace {
 
+//! The curve itself where it is periodic; a periodic copy of a spline that closes, which has the same parameter; else
+//! null.
+Handle(Geom_Curve) Periodic(const Handle(Geom_Curve) & curve)
+{
+    if (curve->IsKind(STANDARD_TYPE(Geom_TrimmedCurve)))
+        return {};
+    if (curve->IsPeriodic())
+        return curve;
+    const auto spline = Handle(Geom_BSplineCurve)::DownCast(curve);
+    if (!spline || !spline->IsClosed())
+        return {};
+    const auto copy = Handle(Geom_BSplineCurve)::DownCast(spline->Copy());
+    try {
+        copy->SetPeriodic();
+    } catch (const Standard_Failure&) {
+        return {};
+    }
+    return copy.get();
+}
+
 //! The vertices change places, and the range runs from the last to the first, one period on. False for a curve that
-//! is cut to a piece of its period.
+//! does not close, or is cut to a piece of its period.
 bool TakeOtherArc(const TopoDS_Edge& edge)
 {
+    TopLoc_Location location;
     double first = 0.0;
     double last = 0.0;
-    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
-    if (!curve || !curve->IsPeriodic() || curve->IsKind(STANDARD_TYPE(Geom_TrimmedCurve)))
+    const Handle(Geom_Curve) given = BRep_Tool::Curve(edge, location, first, last);
+    const Handle(Geom_Curve) curve = given ? Periodic(given) : nullptr;
+    if (!curve)
         return false;
+    if (curve != given)
+        BRep_Builder().UpdateEdge(edge, curve, location, BRep_Tool::Tolerance(edge));
 
     AlgoFix_Shapes vertices = AlgoFix_Topology::Children(edge);
     for (TopoDS_Shape& vertex : vertices)

@@ -178,7 +178,7 @@ private:
     static constexpr std::size_t kMaxChoices = 8;
 
     //! Where most coedges of a chain had to be turned, the others are the ones that point the wrong way, and the chain
-    //! runs as they do. Where as many were turned as not, either half may be wrong. Adds the coedges on periodic curves
+    //! runs as they do. Where as many were turned as not, either half may be wrong. Adds the coedges on closed curves
     //! that point the wrong way, or may.
     void Settle(AlgoFix_Loop& loop, const std::vector<std::size_t>& taken, std::vector<AlgoFix_TurnedArc>& arcs) const
     {
@@ -189,7 +189,7 @@ private:
         if (isReversed)
             loop.Reverse();
         for (const std::size_t index : taken)
-            if (myCoedges[index].curve->IsPeriodic() && (isTie || myTurned[index] != isReversed))
+            if (myCoedges[index].curve->IsClosed() && (isTie || myTurned[index] != isReversed))
                 arcs.push_back({myCoedges[index].edge, !isTie});
     }
 

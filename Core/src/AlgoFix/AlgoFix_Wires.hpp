@@ -16,7 +16,7 @@ struct AlgoFix_Fold
     double parameter = 0.0; //!< on the longer's curve, where the shorter's far end lies
 };
 
-//! An edge on a periodic curve that chains with its neighbours in a loop only when run against the file's direction.
+//! An edge on a closed curve that chains with its neighbours in a loop only when run against the file's direction.
 struct AlgoFix_TurnedArc
 {
     TopoDS_Edge edge; //!< oriented forward

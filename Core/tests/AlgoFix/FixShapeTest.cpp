@@ -9,6 +9,7 @@
 #include <GProp_GProps.hxx>
 #include <Geom2d_Line.hxx>
 #include <GeomAPI_Interpolate.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomConvert.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
@@ -427,18 +428,25 @@ struct FlatArc
     bool endsSwapped = false;
     bool isRunForwardByBase = false; //!< the base runs the arc the wrong way, as one wrong flag would
     bool isListedFirst = false;      //!< in the wires of the side and the base
+    bool isSpline = false;           //!< the circle is a spline that closes without being periodic
 };
 
 //! Three quarters of a can of radius 5 and height 10, with a flat along the chord between angles 0 and 3 pi / 2.
 TopoDS_Shape ShaftWithFlat(const FlatArc& arc)
 {
-    const double end = 1.5 * kPi;
-    const Handle(Geom_Curve) lower = new Geom_Circle(Level(0), 5);
     const Handle(Geom_Curve) upper = new Geom_Circle(Level(10), 5);
+    Handle(Geom_Curve) lower = new Geom_Circle(Level(0), 5);
+    if (arc.isSpline) {
+        const Handle(Geom_BSplineCurve) spline = GeomConvert::CurveToBSplineCurve(lower);
+        spline->SetNotPeriodic();
+        lower = spline;
+    }
+    const double turn = lower->LastParameter();
+    const double end = GeomAPI_ProjectPointOnCurve({0, -5, 0}, lower).LowerDistanceParameter();
     const TopoDS_Vertex b0 = Vertex(lower->Value(0)), b1 = Vertex(lower->Value(end));
-    const TopoDS_Vertex t0 = Vertex(upper->Value(0)), t1 = Vertex(upper->Value(end));
-    const TopoDS_Shape bottom = arc.endsSwapped ? Edge(lower, end, 2 * kPi, b1, b0) : Edge(lower, 0, end, b0, b1);
-    const TopoDS_Shape top = Edge(upper, 0, end, t0, t1);
+    const TopoDS_Vertex t0 = Vertex(upper->Value(0)), t1 = Vertex(upper->Value(1.5 * kPi));
+    const TopoDS_Shape bottom = arc.endsSwapped ? Edge(lower, end, turn, b1, b0) : Edge(lower, 0, end, b0, b1);
+    const TopoDS_Shape top = Edge(upper, 0, 1.5 * kPi, t0, t1);
     const TopoDS_Shape rise0 = Segment(t0, b0), rise1 = Segment(b1, t1);
     const TopoDS_Shape chord = Segment(b0, b1), topChord = Segment(t1, t0);
 
@@ -473,6 +481,7 @@ TEST(FixShape, AnArcThatEveryUseRunsTheOtherWayIsTheOtherArc)
     ExpectRepaired({
         {"ends swapped", shaft({.endsSwapped = true}), volume},
         {"ends swapped, the arc listed first", shaft({.endsSwapped = true, .isListedFirst = true}), volume},
+        {"ends swapped on a spline", shaft({.endsSwapped = true, .isSpline = true}), volume},
         {"ends swapped in a hole", plate(true), 100 - 3 * kPi},
         {"one use the wrong way in a hole", plate(false), 100 - 3 * kPi - 2},
         {"one use the wrong way", shaft({.isRunForwardByBase = true}), volume},

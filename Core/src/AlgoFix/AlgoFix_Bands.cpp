@@ -174,6 +174,7 @@ private:
         return {};
     }
 
+    //! A loop that runs counter-clockwise has the face inside it, where no rim can be.
     bool PlaceHole(AlgoFix_Loop hole, std::vector<AlgoFix_Band>& bands) const
     {
         if (hole.TouchesPole())
@@ -181,7 +182,7 @@ private:
 
         const AlgoFix_Outline outline(hole, mySurface, kDensity);
         if (outline.area > 0.0)
-            hole.Reverse();
+            return false;
         const double level = Lift(hole, outline.Centre().Coord(Across()), bands.front().lower.level);
         const auto above = std::partition_point(bands.begin() + 1, bands.end(),
                                                 [&](const AlgoFix_Band& band) { return band.lower.level < level; });

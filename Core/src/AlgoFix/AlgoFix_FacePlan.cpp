@@ -91,7 +91,7 @@ public:
         plan.takesMostOfSurface = !plan.isUnsound && TakesMostOfSurface(plan.regions);
         plan.hasCrossingLoops = !plan.isUnsound && AlgoFix_LoopsCross(plan.regions, mySurface);
         plan.surface = AlgoFix_MoveKnotOrigin(plan.regions, mySurface);
-        plan.mayLoseEdges = myHasSlit || !myWires.loneVertices.empty();
+        plan.mayLoseEdges = myHasSlit || myWires.hasCancellingLoops || !myWires.loneVertices.empty();
         FindTwins(plan.regions, plan.twins);
         const GeomAdaptor_Surface carrier(plan.surface);
         for (AlgoFix_Region& region : plan.regions) {
@@ -248,11 +248,12 @@ AlgoFix_FacePlan AlgoFix_PlanFace(const TopoDS_Face& face, const Handle(Geom_Sur
 
     try {
         AlgoFix_Wires wires(face);
-        if (wires.isDamaged || wires.isOpen) {
+        if (wires.isDamaged || wires.isOpen)
             plan.outcome = wires.isDamaged ? Outcome::Damaged : Outcome::Open;
-            return plan;
-        }
-        return Planner(wires, surface, tolerance).Plan(BRep_Tool::Surface(face), apex);
+        else
+            plan = Planner(wires, surface, tolerance).Plan(BRep_Tool::Surface(face), apex);
+        plan.turnedArcs = std::move(wires.turnedArcs);
+        return plan;
     } catch (const Standard_Failure&) {
         return plan;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <AlgoFix/AlgoFix_Corners.hpp>
+#include <AlgoFix/AlgoFix_Wires.hpp>
 
 #include <TopoDS_Face.hxx>
 
@@ -22,6 +23,7 @@ struct AlgoFix_FacePlan
     std::vector<AlgoFix_Region> regions;
     std::vector<double> coneVolumes; //!< of each region, when an apex was given
     std::vector<AlgoFix_VertexTolerance> vertexTolerances;
+    std::vector<AlgoFix_TurnedArc> turnedArcs; //!< as the face's wires have them
 
     //! Pairs of edges that a loop runs out along and back along with nothing between them: two edges of the file where
     //! one belongs. The second is oriented to run as the first does.

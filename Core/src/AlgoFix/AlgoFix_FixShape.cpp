@@ -1,5 +1,6 @@
 #include <AlgoFix/AlgoFix_FixShape.hpp>
 
+#include <AlgoFix/AlgoFix_Arcs.hpp>
 #include <AlgoFix/AlgoFix_CornerCrossings.hpp>
 #include <AlgoFix/AlgoFix_EdgeCuts.hpp>
 #include <AlgoFix/AlgoFix_FaceBuilder.hpp>
@@ -26,6 +27,7 @@
 #include <TopoDS.hxx>
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 
 namespace orvek::internal {
@@ -95,6 +97,8 @@ public:
                 Report("A gap in the boundary of a face has been closed with a straight edge");
             Plan();
         }
+        if (const std::vector<std::size_t> changed = AlgoFix_TakeOtherArcs(myFaces, myPlans); !changed.empty())
+            Plan(changed);
         if (MergeTwins() && !myProgress.WasCanceled())
             Plan();
         if (myProgress.WasCanceled())
@@ -159,11 +163,19 @@ private:
 
     void Plan()
     {
-        const std::optional<gp_Pnt> apex = Apex();
+        std::vector<std::size_t> all(myFaces.size());
+        std::iota(all.begin(), all.end(), 0);
         myPlans.assign(myFaces.size(), {});
-        Base_ParallelFor(myParallel, myFaces.size(), [&](std::size_t i) {
+        Plan(all);
+    }
+
+    void Plan(const std::vector<std::size_t>& faces)
+    {
+        const std::optional<gp_Pnt> apex = Apex();
+        Base_ParallelFor(myParallel, faces.size(), [&](std::size_t i) {
+            const std::size_t face = faces[i];
             if (!myProgress.WasCanceled())
-                myPlans[i] = AlgoFix_PlanFace(myFaces[i], mySurfaces[i], myTolerance, apex ? &*apex : nullptr);
+                myPlans[face] = AlgoFix_PlanFace(myFaces[face], mySurfaces[face], myTolerance, apex ? &*apex : nullptr);
         });
     }
 

@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -141,7 +143,7 @@ bool IsCycle(const Coedges& coedges)
 class Chainer
 {
 public:
-    explicit Chainer(Coedges& coedges) : myCoedges(coedges), myTaken(coedges.size())
+    explicit Chainer(Coedges& coedges) : myCoedges(coedges), myTaken(coedges.size()), myTurned(coedges.size())
     {
         for (std::size_t i = coedges.size(); i-- > 0;)
             for (const AlgoFix_Coedge::End& end : coedges[i].ends)
@@ -149,25 +151,47 @@ public:
     }
 
     //! False when a chain does not close.
-    bool MakeLoops(std::vector<AlgoFix_Loop>& loops)
+    bool MakeLoops(std::vector<AlgoFix_Loop>& loops, std::vector<AlgoFix_TurnedArc>& turnedArcs)
     {
+        std::vector<AlgoFix_TurnedArc> arcs;
+        std::vector<std::size_t> taken;
         for (std::size_t start = 0; start < myCoedges.size(); ++start) {
             if (myTaken[start])
                 continue;
-            Coedges& chain = loops.emplace_back().coedges;
-            for (std::size_t next = start; next != kNone; next = Successor(chain)) {
+            AlgoFix_Loop& loop = loops.emplace_back();
+            taken.clear();
+            for (std::size_t next = start; next != kNone; next = Successor(loop.coedges)) {
                 myTaken[next] = true;
-                chain.push_back(myCoedges[next]);
+                taken.push_back(next);
+                loop.coedges.push_back(myCoedges[next]);
             }
-            if (!IsCycle(chain))
+            if (!IsCycle(loop.coedges))
                 return false;
+            Settle(loop, taken, arcs);
         }
+        turnedArcs.insert(turnedArcs.end(), arcs.begin(), arcs.end());
         return true;
     }
 
 private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     static constexpr std::size_t kMaxChoices = 8;
+
+    //! Where most coedges of a chain had to be turned, the others are the ones that point the wrong way, and the chain
+    //! runs as they do. Where as many were turned as not, either half may be wrong. Adds the coedges on closed curves
+    //! that point the wrong way, or may.
+    void Settle(AlgoFix_Loop& loop, const std::vector<std::size_t>& taken, std::vector<AlgoFix_TurnedArc>& arcs) const
+    {
+        const auto turned = static_cast<std::size_t>(
+            std::count_if(taken.begin(), taken.end(), [this](std::size_t index) { return bool(myTurned[index]); }));
+        const bool isReversed = 2 * turned > taken.size();
+        const bool isTie = 2 * turned == taken.size();
+        if (isReversed)
+            loop.Reverse();
+        for (const std::size_t index : taken)
+            if (myCoedges[index].curve->IsClosed() && (isTie || myTurned[index] != isReversed))
+                arcs.push_back({myCoedges[index].edge, !isTie});
+    }
 
     //! At a fork, a closed edge goes first and the way back last, or the chain would close before it is complete.
     std::size_t Successor(const Coedges& chain)
@@ -190,13 +214,16 @@ private:
                 bestCost = cost;
             }
         }
-        if (best != kNone && bestCost == 3)
+        if (best != kNone && bestCost == 3) {
             myCoedges[best].reversed = !myCoedges[best].reversed;
+            myTurned[best] = true;
+        }
         return best;
     }
 
     Coedges& myCoedges;
     std::vector<bool> myTaken;
+    std::vector<bool> myTurned; //!< against the file's direction
     std::unordered_map<const TopoDS_TShape*, std::vector<std::size_t>> myAtVertex;
 };
 
@@ -235,16 +262,54 @@ Coedges ReadWire(const TopoDS_Shape& wire, int index, AlgoFix_Wires& wires)
     return coedges;
 }
 
-bool AddLoops(Coedges coedges, std::vector<AlgoFix_Loop>& loops)
+bool AddLoops(Coedges coedges, AlgoFix_Wires& wires)
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (IsCycle(coedges)) {
-            loops.emplace_back().coedges = std::move(coedges);
+            wires.loops.emplace_back().coedges = std::move(coedges);
             return true;
         }
         std::reverse(coedges.begin(), coedges.end());
     }
-    return Chainer(coedges).MakeLoops(loops);
+    return Chainer(coedges).MakeLoops(wires.loops, wires.turnedArcs);
+}
+
+//! Two loops that run the same edges, each the other way, bound nothing: each undoes the other. Drops such pairs
+//! where another loop is left to bound the face. Returns whether there was one.
+bool DropCancellingPairs(std::vector<AlgoFix_Loop>& loops)
+{
+    if (loops.size() < 3)
+        return false;
+
+    using Runs = std::vector<std::tuple<const TopoDS_TShape*, double, bool>>;
+    const auto runs = [](const AlgoFix_Loop& loop, bool turned) {
+        Runs runs;
+        runs.reserve(loop.coedges.size());
+        for (const AlgoFix_Coedge& coedge : loop.coedges)
+            runs.emplace_back(coedge.edge.TShape().get(), coedge.ends[0].parameter, coedge.reversed != turned);
+        std::sort(runs.begin(), runs.end());
+        return runs;
+    };
+    std::map<Runs, std::size_t> unmatched;
+    std::vector<bool> isCancelled(loops.size());
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        if (const auto other = unmatched.find(runs(loops[i], true)); other != unmatched.end()) {
+            isCancelled[i] = isCancelled[other->second] = true;
+            unmatched.erase(other);
+        } else {
+            unmatched.emplace(runs(loops[i], false), i);
+        }
+    }
+    const auto cancelled = static_cast<std::size_t>(std::count(isCancelled.begin(), isCancelled.end(), true));
+    if (cancelled == 0 || cancelled == loops.size())
+        return false;
+
+    std::vector<AlgoFix_Loop> kept;
+    for (std::size_t i = 0; i < loops.size(); ++i)
+        if (!isCancelled[i])
+            kept.push_back(std::move(loops[i]));
+    loops = std::move(kept);
+    return true;
 }
 
 } // namespace
@@ -265,10 +330,11 @@ AlgoFix_Wires::AlgoFix_Wires(const TopoDS_Face& face)
         if (wires.Value().ShapeType() != TopAbs_WIRE)
             continue;
         Coedges coedges = ReadWire(wires.Value(), index, *this);
-        if (!coedges.empty() && !AddLoops(std::move(coedges), loops))
+        if (!coedges.empty() && !AddLoops(std::move(coedges), *this))
             isOpen = true;
     }
 
+    hasCancellingLoops = DropCancellingPairs(loops);
     folds = FindFolds(loops);
     isOpen = isOpen || !folds.empty();
 

@@ -11,6 +11,7 @@
 #include <GProp_GProps.hxx>
 #include <Geom2d_Line.hxx>
 #include <GeomAPI_Interpolate.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomConvert.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
@@ -424,6 +425,112 @@ TEST(FixShape, WiresAreOrderedConnectedAndNested)
     });
 }
 
+//! How a file may give the bottom arc of a shaft with a flat: from the vertex at angle 0 on to the one at 3 pi / 2, or
+//! with those ends the other way round, so that the arc as written is the quarter that the flat cuts off.
+struct FlatArc
+{
+    bool endsSwapped = false;
+    bool isRunForwardByBase = false; //!< the base runs the arc the wrong way, as one wrong flag would
+    bool isListedFirst = false;      //!< in the wires of the side and the base
+    bool isSpline = false;           //!< the circle is a spline that closes without being periodic
+};
+
+//! Three quarters of a can of radius 5 and height 10, with a flat along the chord between angles 0 and 3 pi / 2.
+TopoDS_Shape ShaftWithFlat(const FlatArc& arc)
+{
+    const Handle(Geom_Curve) upper = new Geom_Circle(Level(10), 5);
+    Handle(Geom_Curve) lower = new Geom_Circle(Level(0), 5);
+    if (arc.isSpline) {
+        const Handle(Geom_BSplineCurve) spline = GeomConvert::CurveToBSplineCurve(lower);
+        spline->SetNotPeriodic();
+        lower = spline;
+    }
+    const double turn = lower->LastParameter();
+    const double end = GeomAPI_ProjectPointOnCurve({0, -5, 0}, lower).LowerDistanceParameter();
+    const TopoDS_Vertex b0 = Vertex(lower->Value(0)), b1 = Vertex(lower->Value(end));
+    const TopoDS_Vertex t0 = Vertex(upper->Value(0)), t1 = Vertex(upper->Value(1.5 * kPi));
+    const TopoDS_Shape bottom = arc.endsSwapped ? Edge(lower, end, turn, b1, b0) : Edge(lower, 0, end, b0, b1);
+    const TopoDS_Shape top = Edge(upper, 0, 1.5 * kPi, t0, t1);
+    const TopoDS_Shape rise0 = Segment(t0, b0), rise1 = Segment(b1, t1);
+    const TopoDS_Shape chord = Segment(b0, b1), topChord = Segment(t1, t0);
+
+    const auto wire = [&](const TopoDS_Shape& use, Shapes others) {
+        others.insert(arc.isListedFirst ? others.begin() : others.end(), use);
+        return Wire(others);
+    };
+    return Solid({Face(Cylinder(), {wire(bottom, {rise1, top.Reversed(), rise0})}),
+                  Flat({}, -gp::DZ(), {wire(arc.isRunForwardByBase ? bottom : bottom.Reversed(), {chord})}),
+                  Flat({0, 0, 10}, gp::DZ(), {Wire({top, topChord})}),
+                  Flat({5, 0, 0}, {1, -1, 0},
+                       {Wire({chord.Reversed(), rise0.Reversed(), topChord.Reversed(), rise1.Reversed()})})});
+}
+
+TEST(FixShape, AnArcThatEveryUseRunsTheOtherWayIsTheOtherArc)
+{
+    const double volume = 10 * 12.5 * (1.5 * kPi + 1);
+    // Holes in a square of 10 under an arc of radius 2 from (2, 0) on to (0, -2), given with its ends the other way
+    // round, or with the chord beneath it run the wrong way.
+    const Handle(Geom_Curve) circle = new Geom_Circle(Level(0), 2);
+    const auto plate = [&](bool isSector) {
+        return [=] {
+            const TopoDS_Vertex start = Vertex({2, 0, 0}), centre = Vertex({}), end = Vertex({0, -2, 0});
+            const TopoDS_Shape hole =
+                isSector ? Wire({Segment(start, centre), Segment(centre, end),
+                                 Edge(circle, 1.5 * kPi, 2 * kPi, end, start).Reversed()})
+                         : Wire({Edge(circle, 0, 1.5 * kPi, start, end).Reversed(), Segment(start, end).Reversed()});
+            return Flat({}, gp::DZ(), {Polygon({{-5, -5, 0}, {5, -5, 0}, {5, 5, 0}, {-5, 5, 0}}), hole});
+        };
+    };
+    const auto shaft = [](const FlatArc& arc) { return [arc] { return ShaftWithFlat(arc); }; };
+    ExpectRepaired({
+        {"ends swapped", shaft({.endsSwapped = true}), volume},
+        {"ends swapped, the arc listed first", shaft({.endsSwapped = true, .isListedFirst = true}), volume},
+        {"ends swapped on a spline", shaft({.endsSwapped = true, .isSpline = true}), volume},
+        {"ends swapped in a hole", plate(true), 100 - 3 * kPi},
+        {"one use the wrong way in a hole", plate(false), 100 - 3 * kPi - 2},
+        {"one use the wrong way", shaft({.isRunForwardByBase = true}), volume},
+        {"one use the wrong way, the arc listed first", shaft({.isRunForwardByBase = true, .isListedFirst = true}),
+         volume},
+    });
+}
+
+TEST(FixShape, LoopsThatRunOneCurveEachWayBoundNothing)
+{
+    // A patch of 0.5 by 0.5 radians where the torus is 10 from its axis, and one of 1 by 1 on the cylinder.
+    const double torusPatch = 2 * 10 * kPi * 0.25;
+    const double cylinderPatch = 5 * kPi;
+    const auto onTorus = [](const Shapes& loops) {
+        Shapes bounds = loops;
+        bounds.push_back(Hole(Torus(), {0, kPi / 2}, {0.5, 0.5}).Reversed());
+        return Face(Torus(), bounds);
+    };
+    const auto equator = [] { return Circle(Level(0), 12); };
+    ExpectRepaired({
+        {"one circle each way on a torus",
+         [&] {
+             const TopoDS_Shape circle = equator();
+             return onTorus({circle, circle.Reversed()});
+         },
+         torusPatch},
+        {"two arcs each way on a torus",
+         [&] {
+             const Handle(Geom_Curve) circle = new Geom_Circle(Level(0), 12);
+             const TopoDS_Vertex one = Vertex(circle->Value(1)), other = Vertex(circle->Value(4));
+             const TopoDS_Shape first = Edge(circle, 1, 4, one, other);
+             const TopoDS_Shape second = Edge(circle, 4, 1 + 2 * kPi, other, one);
+             return onTorus({Wire({first, second}), Wire({first.Reversed(), second.Reversed()})});
+         },
+         torusPatch},
+        {"one circle each way on a cylinder",
+         [] {
+             const Surface side = Cylinder();
+             const TopoDS_Shape circle = Circle(Level(8), 5);
+             return Face(side, {circle, Hole(side, {3, 5}, {1, 1}).Reversed(), circle.Reversed()});
+         },
+         cylinderPatch},
+    });
+}
+
 //! A block of 4 x 2 x 1 with a wall of no thickness on its end, 2 high; the two sides of the block fold back along it.
 //! With `split`, the wall's top edges are apart from the sides' by an edge without length.
 Shapes BlockWithFin(double split)
@@ -791,6 +898,9 @@ TEST(FixShape, WhatCannotBeMendedIsReported)
         {withFace(Flat({}, gp::DZ(), {Circle(Level(0), 1e200)})), "A face with damaged geometry has been left out", 6},
         {withFace(Face(Cylinder(1), {Circle(Level(0), 5)})), "A face with damaged geometry has been left out", 6},
         {Face(Cylinder(), {Circle(Level(0), 5)}), "The boundary of a face could not be repaired", 1},
+        {Face(Torus(), {Circle(Level(2), 10, 1), Circle(Level(-2), 10, 2).Reversed(),
+                        Hole(Torus(), {1, kPi}, {0.5, 0.5}).Reversed()}),
+         "The boundary of a face could not be repaired", 1},
         {Flat({0, 0, 3}, gp::DZ(), {Circle(Level(0), 5)}), "An edge lies far from the surface of its face", 1},
         {Flat({}, gp::DZ(), {Wire({Segment(corners[0], corners[1]), Segment(corners[1], corners[2])})}),
          "A gap in the boundary of a face has been closed with a straight edge", 1},

@@ -63,6 +63,43 @@ constexpr double kAxial = 1e-12;
 //! Directions closer than this, in radians, may be one.
 constexpr double kAngularNoise = 1e-9;
 
+//! An edge as the check follows it: its curve in space and its curve on the face, over the same parameters.
+struct Trace
+{
+    Handle(Geom_Curve) curve; //!< null at a pole, where all of the edge is at `pole`
+    TopLoc_Location location;
+    gp_Pnt pole;
+    //! The adaptor keeps the span of a spline that it evaluated last, which the next point mostly shares.
+    std::optional<Geom2dAdaptor_Curve> pcurve;
+    const gp_Pln* plane = nullptr; //!< without a p-curve, a straight edge follows the foot of its line in this plane
+    bool isStraight = false;
+    double first = 0.0;
+    double last = 0.0;
+
+    gp_Pnt InSpace(double parameter) const
+    {
+        if (!curve)
+            return pole;
+        const gp_Pnt point = curve->Value(parameter);
+        return location.IsIdentity() ? point : point.Transformed(location.Transformation());
+    }
+
+    gp_Pnt2d OnFace(double parameter, gp_Vec2d* tangent = nullptr) const
+    {
+        if (pcurve) {
+            gp_Pnt2d point;
+            if (!tangent)
+                return pcurve->Value(parameter);
+            pcurve->D1(parameter, point, *tangent);
+            return point;
+        }
+        double u = 0.0;
+        double v = 0.0;
+        ElSLib::Parameters(*plane, InSpace(parameter), u, v);
+        return {u, v};
+    }
+};
+
 //! One use of an edge by a loop, as the loop runs.
 struct Use
 {
@@ -72,7 +109,9 @@ struct Use
     gp_Pnt endPoint;
     double endTolerance = 0.0;
     double reach = 0.0; //!< how far apart in the parameters the edge's tolerance lets curves be and still meet
+    Trace trace;
     std::vector<gp_Pnt2d> points;   //!< along the p-curve, from the start to the end
+    std::vector<double> parameters; //!< of the points
     std::vector<double> slacks;     //!< how far the p-curve may stray from each chord
     std::vector<gp_Pnt2d> middles;  //!< of the chords' spans on the p-curve, while they are sampled
     std::vector<double> turns;      //!< the widest angle between the p-curve and each chord at its ends
@@ -112,13 +151,18 @@ bool CrossProperly(const Chord& p, const Chord& q)
     return sides(Cross(p.a, p.b, q.a), Cross(p.a, p.b, q.b)) && sides(Cross(q.a, q.b, p.a), Cross(q.a, q.b, p.b));
 }
 
-//! The point of the chord from `a` to `b` that is nearest to the point.
-gp_Pnt2d Foot(const gp_Pnt2d& point, const gp_Pnt2d& a, const gp_Pnt2d& b)
+//! How far along the chord from `a` to `b` the point nearest to the point lies, from 0 at `a` to 1 at `b`.
+double ShareAlong(const gp_Pnt2d& point, const gp_Pnt2d& a, const gp_Pnt2d& b)
 {
     const gp_Vec2d chord(a, b);
     const double length = chord.SquareMagnitude();
-    const double share = length > 0 ? std::clamp(gp_Vec2d(a, point).Dot(chord) / length, 0.0, 1.0) : 0.0;
-    return a.XY() + share * chord.XY();
+    return length > 0 ? std::clamp(gp_Vec2d(a, point).Dot(chord) / length, 0.0, 1.0) : 0.0;
+}
+
+//! The point of the chord from `a` to `b` that is nearest to the point.
+gp_Pnt2d Foot(const gp_Pnt2d& point, const gp_Pnt2d& a, const gp_Pnt2d& b)
+{
+    return a.XY() + ShareAlong(point, a, b) * gp_Vec2d(a, b).XY();
 }
 
 //! Where two chords come nearest, a point on each; where they cross, their crossing twice.
@@ -165,43 +209,6 @@ bool Encloses(const std::vector<gp_Pnt2d>& polygon, const gp_Pnt2d& point)
     }
     return inside;
 }
-
-//! An edge as the check follows it: its curve in space and its curve on the face, over the same parameters.
-struct Trace
-{
-    Handle(Geom_Curve) curve; //!< null at a pole, where all of the edge is at `pole`
-    TopLoc_Location location;
-    gp_Pnt pole;
-    //! The adaptor keeps the span of a spline that it evaluated last, which the next point mostly shares.
-    std::optional<Geom2dAdaptor_Curve> pcurve;
-    const gp_Pln* plane = nullptr; //!< without a p-curve, a straight edge follows the foot of its line in this plane
-    bool isStraight = false;
-    double first = 0.0;
-    double last = 0.0;
-
-    gp_Pnt InSpace(double parameter) const
-    {
-        if (!curve)
-            return pole;
-        const gp_Pnt point = curve->Value(parameter);
-        return location.IsIdentity() ? point : point.Transformed(location.Transformation());
-    }
-
-    gp_Pnt2d OnFace(double parameter, gp_Vec2d* tangent = nullptr) const
-    {
-        if (pcurve) {
-            gp_Pnt2d point;
-            if (!tangent)
-                return pcurve->Value(parameter);
-            pcurve->D1(parameter, point, *tangent);
-            return point;
-        }
-        double u = 0.0;
-        double v = 0.0;
-        ElSLib::Parameters(*plane, InSpace(parameter), u, v);
-        return {u, v};
-    }
-};
 
 class FaceTest
 {
@@ -333,7 +340,7 @@ private:
         TopoDS_Vertex start;
         TopoDS_Vertex end;
         TopExp::Vertices(edge, start, end, true);
-        const std::optional<Trace> trace = Open(edge, start);
+        std::optional<Trace> trace = Open(edge, start);
         if (!trace || start.IsNull() || end.IsNull() || !(trace->first < trace->last))
             return {};
 
@@ -359,12 +366,14 @@ private:
         use.reach = std::max(myUResolution, myVResolution) * edgeTolerance;
         if (!isForward) {
             std::reverse(use.points.begin(), use.points.end());
+            std::reverse(use.parameters.begin(), use.parameters.end());
             std::reverse(use.slacks.begin(), use.slacks.end());
             std::reverse(use.turns.begin(), use.turns.end());
             std::reverse(use.tangents.begin(), use.tangents.end());
             for (gp_Vec2d& tangent : use.tangents)
                 tangent.Reverse();
         }
+        use.trace = std::move(*trace);
         return sampled;
     }
 
@@ -415,6 +424,7 @@ private:
         use.endTolerance = BRep_Tool::Tolerance(end);
         if (trace.isStraight) {
             use.points = {trace.OnFace(trace.first), trace.OnFace(trace.last)};
+            use.parameters = {trace.first, trace.last};
             use.turns = {0.0};
             const gp_Vec2d along = Unit(gp_Vec2d(use.points.front(), use.points.back()));
             use.tangents = {along, along};
@@ -426,11 +436,12 @@ private:
         const std::size_t expected = 2 * stations.size();
         for (auto* points : {&use.points, &use.middles})
             points->reserve(expected);
-        for (auto* values : {&use.turns, &use.slacks})
+        for (auto* values : {&use.parameters, &use.turns, &use.slacks})
             values->reserve(expected);
         use.tangents.reserve(expected);
         Station previous = At(trace, stations.front());
         use.points.push_back(previous.point);
+        use.parameters.push_back(previous.parameter);
         use.tangents.push_back(Unit(previous.tangent));
         const std::size_t most = kMostChords + stations.size();
         for (std::size_t i = 1; i < stations.size(); ++i) {
@@ -508,6 +519,7 @@ private:
                    Refine(trace, middle, to, use, most, halvings + 1);
         }
         use.points.push_back(to.point);
+        use.parameters.push_back(to.parameter);
         use.middles.push_back(middle.point);
         use.turns.push_back(turn);
         use.tangents.push_back(Unit(to.tangent));
@@ -794,9 +806,12 @@ private:
         if (!isAtTheEnds(onP) || !isAtTheEnds(onQ)) {
             const gp_Pnt end = OnSurface(end2d);
             const gp_Pnt start = OnSurface(start2d);
-            for (const gp_Pnt2d& contact : {onP, onQ})
-                if (!AlgoFix_VertexCheck::Covers(ending.endPoint, ending.endTolerance, end, start, OnSurface(contact)))
+            for (const auto& [contact, chord, use] : {std::tuple(onP, &p, &ending), std::tuple(onQ, &q, &starting)}) {
+                const gp_Pnt onSurface = OnSurface(contact);
+                if (!AlgoFix_VertexCheck::Covers(ending.endPoint, ending.endTolerance, end, start, onSurface,
+                                                 OnCurve(*use, *chord, contact, onSurface)))
                     return false;
+            }
         }
         if (!p.isLast || q.index != 0)
             return true;
@@ -822,6 +837,18 @@ private:
         const double gap = p.b.Distance(q.a);
         const double beyond = gap / std::sin(std::min(apart, std::numbers::pi / 2)) - gap;
         return beyond <= AlgoFix_VertexCheck::kSureShare * std::min(myUResolution, myVResolution) * ending.endTolerance;
+    }
+
+    //! Where the analyzer takes a contact on a chord of the use to lie: on the edge's curve in space, at the contact's
+    //! parameter. That parameter is taken from where the contact lies along the chord, and the contact's image on the
+    //! surface is moved by how far the curve lies from the surface at it, which changes slowly along the edge, so that
+    //! an error in the parameter hardly moves the point.
+    gp_Pnt OnCurve(const Use& use, const Chord& chord, const gp_Pnt2d& contact, const gp_Pnt& onSurface) const
+    {
+        const auto k = static_cast<std::size_t>(chord.index);
+        const double parameter =
+            std::lerp(use.parameters[k], use.parameters[k + 1], ShareAlong(contact, chord.a, chord.b));
+        return onSurface.Translated(gp_Vec(OnSurface(use.trace.OnFace(parameter)), use.trace.InSpace(parameter)));
     }
 
     TopoDS_Face myFace;

@@ -60,6 +60,10 @@ constexpr double kAtTheEnds = 1e-3;
 //! A p-curve whose direction strays less than this from a parameter's axis runs along that parameter.
 constexpr double kAxial = 1e-12;
 
+//! A straight p-curve whose direction strays less than this from a parameter's axis may be taken by the analyzer for
+//! a curve of constant other parameter; it follows one that strays by a hundredth of this as it is.
+constexpr double kNearlyAxial = 1e-9;
+
 //! Directions closer than this, in radians, may be one.
 constexpr double kAngularNoise = 1e-9;
 
@@ -605,6 +609,9 @@ private:
     //! points give its terms, whose sizes bound it.
     bool DeviatesWithin(const Trace& trace, double distance) const
     {
+        distance -= Slip(trace);
+        if (distance < 0)
+            return false;
         // Along a spline, an adaptor keeps the span that it evaluated last, which the next point mostly shares.
         std::optional<GeomAdaptor_Curve> spline;
         if (trace.curve && trace.curve->DynamicType() == STANDARD_TYPE(Geom_BSplineCurve))
@@ -634,6 +641,33 @@ private:
                 distance)
                 return false;
         return true;
+    }
+
+    //! How much farther from the curve in space the analyzer may find a straight p-curve that runs within a hair of
+    //! one parameter's axis than it lies. On a curved surface the analyzer takes such a p-curve for the line of
+    //! constant other parameter through the p-curve's origin, which parts from the p-curve by as much as that
+    //! parameter changes from the origin to the edge: much where the edge lies far from the origin.
+    double Slip(const Trace& trace) const
+    {
+        if (!trace.pcurve || trace.pcurve->GetType() != GeomAbs_Line || myPlane)
+            return 0.0;
+        const gp_Dir2d direction = trace.pcurve->Line().Direction();
+        const bool alongV = std::abs(direction.X()) < std::abs(direction.Y());
+        const double minor = std::abs(alongV ? direction.X() : direction.Y());
+        if (minor == 0.0 || minor > kNearlyAxial)
+            return 0.0;
+        // The p-curve's parameter is 0 at the origin of its line.
+        const double climb = minor * std::max(std::abs(trace.first), std::abs(trace.last));
+        double speed = 1.0 / (alongV ? myUResolution : myVResolution);
+        for (const double parameter : {trace.first, trace.last}) {
+            const gp_Pnt2d uv = trace.OnFace(parameter);
+            gp_Pnt point;
+            gp_Vec inU;
+            gp_Vec inV;
+            myAdaptor->D1(uv.X(), uv.Y(), point, inU, inV);
+            speed = std::max(speed, (alongV ? inU : inV).Magnitude());
+        }
+        return climb * speed;
     }
 
     //! At most how far apart in space the images of two points of the face lie.

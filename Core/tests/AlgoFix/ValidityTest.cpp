@@ -152,6 +152,31 @@ TopoDS_Shape CrossingBesideTheCornerInSpace()
     return face;
 }
 
+//! A quarter of a cone's side whose rulings lie on lines with their points 705 m back along them, with p-curves of
+//! their own: along u for the arcs, along v for the rulings, but for one ruling's that is turned by `turn` about its
+//! start. Turned by 1e-12, it is taken by the analyzer for the line of constant u through its origin, 705 m away,
+//! which misses the edge by 5e-6.
+TopoDS_Shape AHairOffItsAxisFarFromItsOrigin(double turn)
+{
+    constexpr double kFar = 705681;
+    const TopoDS_Shape face = ConeQuarter(kFar);
+    for (TopExp_Explorer explorer(face, TopAbs_EDGE); explorer.More(); explorer.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(explorer.Current());
+        const gp_Pnt start = BRep_Tool::Pnt(TopExp::FirstVertex(edge));
+        Handle(Geom2d_Line) pcurve = new Geom2d_Line({0, start.Z() * std::sqrt(2.0)}, gp::DX2d());
+        double first = 0.0;
+        double last = 0.0;
+        if (BRep_Tool::Curve(edge, first, last)->IsKind(STANDARD_TYPE(Geom_Line))) {
+            const gp_Dir2d along(turn, 1);
+            pcurve = new Geom2d_Line(gp_Pnt2d(std::atan2(start.Y(), start.X()), 0).Translated(-kFar * gp_Vec2d(along)),
+                                     along);
+            turn = 0.0;
+        }
+        BRep_Builder().UpdateEdge(edge, pcurve, TopoDS::Face(face), kTolerance);
+    }
+    return face;
+}
+
 //! A square whose bottom is a cubic spline of 40 equal spans along it, but for one pole raised past the top: the spike
 //! between them lies within four spans, between the points where a curve followed by a few chords is sampled.
 TopoDS_Shape SpikedSquare()
@@ -405,6 +430,27 @@ TEST(Validity, StraightEdgesOnAPlaneAreJudgedWhereverThePlaneLies)
         ASSERT_EQ(BRepCheck_Analyzer(face).IsValid(), isValid) << name;
         EXPECT_EQ(AlgoFix_LooksValid(face), isValid) << name;
     }
+}
+
+//! A straight p-curve far from its origin, along its axis, a hair off it that the analyzer neglects, and off it by
+//! enough that the analyzer follows it as it is.
+TEST(Validity, AStraightPCurveFarFromItsOriginIsJudgedAsTheAnalyzerJudgesIt)
+{
+    const struct
+    {
+        double turn;
+        const char* fault;
+    } cases[] = {
+        {0.0, ""},
+        {1e-12, "an edge strays from its face beyond its tolerance"},
+        {1e-10, ""},
+    };
+    for (const auto& [turn, fault] : cases) {
+        const TopoDS_Face face = TopoDS::Face(AHairOffItsAxisFarFromItsOrigin(turn));
+        EXPECT_EQ(AlgoFix_Fault(face), fault) << turn;
+        EXPECT_EQ(AlgoFix_FaceFault(face), fault) << turn;
+    }
+    EXPECT_TRUE(AlgoFix_LooksValid(TopoDS::Face(AHairOffItsAxisFarFromItsOrigin(0.0))));
 }
 
 //! A p-curve whose derivative vanishes at its start turns there however finely it is followed.

@@ -393,6 +393,8 @@ private:
             trace.curve = BRep_Tool::Curve(edge, trace.location, trace.first, trace.last);
         if (!trace.curve && !start.IsNull())
             trace.pole = BRep_Tool::Pnt(start);
+        if (trace.curve && IsFar(trace))
+            return {};
         // Without a p-curve of its own, a straight edge runs in a plane along the foot of its line, which is what
         // the plane's p-curve for it would be; that spares building the p-curve.
         if (myPlane && trace.curve && trace.curve->DynamicType() == STANDARD_TYPE(Geom_Line) && !HasPCurve(edge)) {
@@ -413,6 +415,18 @@ private:
         trace.pcurve.emplace(pcurve);
         trace.isStraight = pcurve->IsKind(STANDARD_TYPE(Geom2d_Line));
         return trace;
+    }
+
+    //! Whether the parameters of the edge lie so far from its curve's origin that the analyzer's own measures lose
+    //! the digits that its tolerances need: a whole turn of a closed curve many turns from its origin can exceed its
+    //! period by rounding alone, which the analyzer rejects, and crossings are found where there are none.
+    static bool IsFar(const Trace& trace)
+    {
+        using namespace AlgoFix_Limits;
+        const double farthest = std::max(std::abs(trace.first), std::abs(trace.last));
+        return (farthest > kFarParameter && farthest > kFarShare * (trace.last - trace.first)) ||
+               (trace.curve->IsPeriodic() &&
+                trace.last - trace.first > trace.curve->Period() + Precision::PConfusion() / 2);
     }
 
     //! The points of the p-curve at the ends of its chords, in the direction of the edge's curve; nothing where the

@@ -152,14 +152,11 @@ TopoDS_Shape CrossingBesideTheCornerInSpace()
     return face;
 }
 
-//! A quarter of a cone's side whose rulings lie on lines with their points 705 m back along them, with p-curves of
-//! their own: along u for the arcs, along v for the rulings, but for one ruling's that is turned by `turn` about its
-//! start. Turned by 1e-12, it is taken by the analyzer for the line of constant u through its origin, 705 m away,
-//! which misses the edge by 5e-6.
-TopoDS_Shape AHairOffItsAxisFarFromItsOrigin(double turn)
+//! The quarter of a cone's side of `ConeQuarter`, with p-curves of its own: along u for the arcs, along v for the
+//! rulings, but for one ruling's that is turned by `turn` about its start.
+TopoDS_Shape TurnedOffItsAxis(double far, double scale, double turn)
 {
-    constexpr double kFar = 705681;
-    const TopoDS_Shape face = ConeQuarter(kFar);
+    const TopoDS_Shape face = ConeQuarter(far, scale);
     for (TopExp_Explorer explorer(face, TopAbs_EDGE); explorer.More(); explorer.Next()) {
         const TopoDS_Edge& edge = TopoDS::Edge(explorer.Current());
         const gp_Pnt start = BRep_Tool::Pnt(TopExp::FirstVertex(edge));
@@ -168,7 +165,7 @@ TopoDS_Shape AHairOffItsAxisFarFromItsOrigin(double turn)
         double last = 0.0;
         if (BRep_Tool::Curve(edge, first, last)->IsKind(STANDARD_TYPE(Geom_Line))) {
             const gp_Dir2d along(turn, 1);
-            pcurve = new Geom2d_Line(gp_Pnt2d(std::atan2(start.Y(), start.X()), 0).Translated(-kFar * gp_Vec2d(along)),
+            pcurve = new Geom2d_Line(gp_Pnt2d(std::atan2(start.Y(), start.X()), 0).Translated(-far * gp_Vec2d(along)),
                                      along);
             turn = 0.0;
         }
@@ -432,25 +429,31 @@ TEST(Validity, StraightEdgesOnAPlaneAreJudgedWhereverThePlaneLies)
     }
 }
 
-//! A straight p-curve far from its origin, along its axis, a hair off it that the analyzer neglects, and off it by
-//! enough that the analyzer follows it as it is.
+//! The analyzer takes a straight p-curve that runs within a hair of an axis for the line along the axis through the
+//! p-curve's origin, which misses the edge by about the hair times the distance from the origin and the radius: 1e-5
+//! for a turn of 2e-13 100 m away on a cone of radius 500, where the p-curve itself keeps within 3e-8 of the edge.
+//! Where the origin lies 705 m away from a ruling of 2, only the analyzer can tell.
 TEST(Validity, AStraightPCurveFarFromItsOriginIsJudgedAsTheAnalyzerJudgesIt)
 {
     const struct
     {
+        double far;
+        double scale;
         double turn;
         const char* fault;
+        bool isSure;
     } cases[] = {
-        {0.0, ""},
-        {1e-12, "an edge strays from its face beyond its tolerance"},
-        {1e-10, ""},
+        {1e5, 100, 0.0, "", true},
+        {1e5, 100, 2e-13, "an edge strays from its face beyond its tolerance", false},
+        {705681, 1, 0.0, "", false},
+        {705681, 1, 1e-12, "an edge strays from its face beyond its tolerance", false},
     };
-    for (const auto& [turn, fault] : cases) {
-        const TopoDS_Face face = TopoDS::Face(AHairOffItsAxisFarFromItsOrigin(turn));
-        EXPECT_EQ(AlgoFix_Fault(face), fault) << turn;
-        EXPECT_EQ(AlgoFix_FaceFault(face), fault) << turn;
+    for (const auto& [far, scale, turn, fault, isSure] : cases) {
+        const TopoDS_Face face = TopoDS::Face(TurnedOffItsAxis(far, scale, turn));
+        EXPECT_EQ(AlgoFix_Fault(face), fault) << far << ", " << turn;
+        EXPECT_EQ(AlgoFix_FaceFault(face), fault) << far << ", " << turn;
+        EXPECT_EQ(AlgoFix_LooksValid(face), isSure) << far << ", " << turn;
     }
-    EXPECT_TRUE(AlgoFix_LooksValid(TopoDS::Face(AHairOffItsAxisFarFromItsOrigin(0.0))));
 }
 
 //! A p-curve whose derivative vanishes at its start turns there however finely it is followed.

@@ -13,8 +13,10 @@
 #include <BRep_Tool.hxx>
 #include <BinTools.hxx>
 #include <Bnd_Box2d.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
@@ -308,12 +310,23 @@ Change MovedCorner(const FaceSheet& sheet, Engine& engine)
         {-onItself, "drawn back " + Number(along) + " tolerances from its corner"},
     };
     const auto& [move, what] = moves[Pick(engine, std::size(moves))];
+    // Where the curves part, a contact beside the corner lies elsewhere on the surface than on the curve in space.
+    const struct
+    {
+        bool onFace;
+        bool inSpace;
+        const char* phrase;
+    } parts[] = {{true, true, ""}, {true, false, ", its p-curve only"}, {false, true, ", its curve in space only"}};
+    const auto& part = parts[Pick(engine, std::size(parts))];
+    if (!part.inSpace && !curves->isStored)
+        return {};
     const std::optional<EdgeCurves> moved =
-        MovedEnd(sheet, *curves, atLast, move, sheet.Image(corner, move), BRep_Tool::Tolerance(use.edge));
+        MovedEnd(sheet, *curves, atLast, part.onFace ? move : gp_Vec2d(),
+                 part.inSpace ? sheet.Image(corner, move) : gp_Vec(), BRep_Tool::Tolerance(use.edge));
     if (!moved)
         return {};
     sheet.Replace(use.edge, *moved);
-    return "the end of an edge " + what + ", " + Settle(sheet, use.edge, engine);
+    return "the end of an edge " + what + part.phrase + ", " + Settle(sheet, use.edge, engine);
 }
 
 Change MovedVertex(const FaceSheet& sheet, Engine& engine)
@@ -540,6 +553,83 @@ Change Bent(const FaceSheet& sheet, Engine& engine)
            " " + WhatIsTouched(sheet, *contact) + ", " + Settle(sheet, edge, engine);
 }
 
+//! Within the share of a period of a whole number of them.
+bool IsWholePeriods(double shift, double period)
+{
+    return std::abs(shift / period - std::round(shift / period)) <= 1e-12;
+}
+
+//! The curve with the same points at parameters `shift` further on: a line from an origin moved back along it, a
+//! spline with its knots moved on, or a curve that repeats itself after as many periods; none for other curves.
+template <class Curve, class Line, class Spline>
+opencascade::handle<Curve> Shifted(const opencascade::handle<Curve>& curve, double shift)
+{
+    if (const auto line = opencascade::handle<Line>::DownCast(curve))
+        return new Line(line->Value(-shift), line->Position().Direction());
+    if (curve->IsPeriodic() && IsWholePeriods(shift, curve->Period()))
+        return curve;
+    const auto spline = opencascade::handle<Spline>::DownCast(curve);
+    if (!spline)
+        return {};
+    const auto copy = opencascade::handle<Spline>::DownCast(spline->Copy());
+    TColStd_Array1OfReal knots(copy->Knots());
+    for (double& knot : knots)
+        knot += shift;
+    copy->SetKnots(knots);
+    return copy.get();
+}
+
+//! A straight p-curve turned about its point at `at` by the angle.
+Handle(Geom2d_Curve) Turned(const Handle(Geom2d_Curve) & pcurve, double at, double angle)
+{
+    const auto line = Handle(Geom2d_Line)::DownCast(pcurve);
+    if (!line)
+        return {};
+    const gp_Pnt2d pivot = line->Value(at);
+    const gp_Dir2d direction = line->Direction().Rotated(angle);
+    return new Geom2d_Line(pivot.Translated(-at * gp_Vec2d(direction)), direction);
+}
+
+Change MovedFar(const FaceSheet& sheet, Engine& engine)
+{
+    std::vector<const FaceUse*> uses;
+    for (const FaceLoop& loop : sheet.Loops())
+        for (const FaceUse& use : loop.uses)
+            if (!IsSeamOrPole(use.edge, sheet.Face()))
+                uses.push_back(&use);
+    if (uses.empty())
+        return {};
+    const TopoDS_Edge& edge = uses[Pick(engine, uses.size())]->edge;
+    const std::optional<EdgeCurves> curves = sheet.Curves(edge);
+    if (!curves)
+        return {};
+
+    // As far from the edge as thousands of its lengths up to ten million of them, and for a circle in whole turns.
+    const double lengths = std::pow(10.0, 3.0 + 4.0 * Uniform(engine));
+    double shift = lengths * (curves->last - curves->first) * (Pick(engine, 2) == 0 ? 1.0 : -1.0);
+    if (curves->curve->IsPeriodic())
+        shift = curves->curve->Period() * std::max(1.0, std::round(std::abs(shift) / curves->curve->Period()));
+    EdgeCurves far = *curves;
+    far.curve = Shifted<Geom_Curve, Geom_Line, Geom_BSplineCurve>(curves->curve, shift);
+    far.pcurve = curves->isStored ? Shifted<Geom2d_Curve, Geom2d_Line, Geom2d_BSplineCurve>(curves->pcurve, shift)
+                                  : curves->pcurve;
+    far.first += shift;
+    far.last += shift;
+    if (!far.curve || !far.pcurve)
+        return {};
+    std::string what = "the parameters of an edge moved " + Number(lengths) + " of its lengths from its origin";
+    // The analyzer takes a straight p-curve within a hair of an axis for the line along the axis.
+    if (curves->isStored && Pick(engine, 2) == 0) {
+        const double angle = std::pow(10.0, -14.0 + 4.0 * Uniform(engine));
+        far.pcurve = Turned(far.pcurve, far.first, angle);
+        if (!far.pcurve)
+            return {};
+        what += ", its p-curve turned by " + Number(angle);
+    }
+    sheet.Replace(edge, far);
+    return what + ", " + Settle(sheet, edge, engine);
+}
+
 Change Changed(const FaceSheet& sheet, FaceChange change, Engine& engine)
 {
     switch (change) {
@@ -551,6 +641,8 @@ Change Changed(const FaceSheet& sheet, FaceChange change, Engine& engine)
         return MovedLoop(sheet, engine);
     case FaceChange::Bend:
         return Bent(sheet, engine);
+    case FaceChange::Far:
+        return MovedFar(sheet, engine);
     }
     return {};
 }
@@ -646,6 +738,8 @@ const char* NameOf(FaceChange change)
         return "inner loop";
     case FaceChange::Bend:
         return "bend";
+    case FaceChange::Far:
+        return "far";
     }
     return "";
 }

@@ -44,9 +44,10 @@ constexpr double kMostTolerances = 100.0;
 //! A contact is placed to within this share of the tolerance at hand.
 constexpr double kContactPrecision = 1e-3;
 
-//! A tolerance that covers a deviation leaves this much room over it; one that just holds what a vertex or an edge
-//! needs, or falls just short of it, is this near it.
+//! A tolerance that covers a deviation leaves this much room over it, just or with room to spare; one that just holds
+//! what a vertex or an edge needs, or falls just short of it, is this near it.
 constexpr double kCover = 1.001;
+constexpr double kRoom = 1.1;
 constexpr double kJustEnough = 1.0 + 1e-9;
 constexpr double kJustShort = 1.0 - 1e-3;
 
@@ -137,14 +138,17 @@ std::optional<std::pair<gp_Pnt2d, gp_Vec2d>> Heading(const TopoDS_Edge& edge, co
     return std::pair(point, (edge.Orientation() == TopAbs_REVERSED ? -tangent : tangent).Normalized());
 }
 
-//! The edge's tolerance left, or widened to cover how far its curves now stray from each other, at random.
+//! The edge's tolerance left, or widened to cover how far its curves now stray from each other, just or with room to
+//! spare, at random.
 std::string Settle(const FaceSheet& sheet, const TopoDS_Edge& edge, Engine& engine)
 {
-    if (Pick(engine, 2) == 0)
+    const std::size_t choice = Pick(engine, 3);
+    if (choice == 0)
         return "its tolerance kept";
     BRep_TEdge& data = DataOf(edge);
-    data.Tolerance(std::max(data.Tolerance(), kCover * sheet.Deviation(edge)));
-    return "its tolerance widened to its deviation";
+    data.Tolerance(std::max(data.Tolerance(), (choice == 1 ? kCover : kRoom) * sheet.Deviation(edge)));
+    return choice == 1 ? "its tolerance widened to its deviation"
+                       : "its tolerance widened with room over its deviation";
 }
 
 //! How a change ends near the touching amount: that far short of it, on it, or that far past it.
@@ -270,6 +274,55 @@ std::optional<EdgeCurves> MovedEnd(const FaceSheet& sheet, const EdgeCurves& cur
     return EdgeCurves{splines->curve, curves.location, splines->pcurve, curves.isStored, curves.first, curves.last};
 }
 
+//! The edge that ends at a corner, with the curves and the end that the loop reaches the corner by.
+struct Arrival
+{
+    const FaceUse& use;
+    const EdgeCurves& curves;
+    bool atLast = false;
+};
+
+//! Where the loop turns at a corner on the face, and the unit directions in which it arrives and leaves.
+struct Turn
+{
+    gp_Pnt2d corner;
+    gp_Vec2d arrival;
+    gp_Vec2d onward;
+};
+
+//! The curve in space of the edge drawn back from its corner while its p-curve stays, and the neighbour's start moved
+//! back along the edge and across it, each within the vertex: the p-curves cross beside the corner, where the edge's
+//! curve in space lies farther from it than its p-curve does, by as far as it was drawn back.
+Change PartedCorner(const FaceSheet& sheet, const Arrival& edge, const FaceUse& next, const Turn& turn, Engine& engine)
+{
+    const std::optional<EdgeCurves> neighbour = sheet.Curves(next.edge);
+    if (!edge.curves.isStored || !neighbour || IsSeamOrPole(next.edge, sheet.Face()))
+        return {};
+    const double tolerance = BRep_Tool::Tolerance(edge.use.end);
+    const double back = Uniform(engine);
+    const double before = Uniform(engine);
+    const double below = Uniform(engine);
+    // Across the edge, towards the side that the neighbour leaves to.
+    const gp_Vec2d towards =
+        gp_Vec2d(-turn.arrival.Y(), turn.arrival.X()) * (turn.arrival.Crossed(turn.onward) >= 0 ? 1.0 : -1.0);
+    const gp_Vec2d drawnBack = sheet.Reach(turn.corner, -turn.arrival, back * tolerance);
+    const gp_Vec2d start = sheet.Reach(turn.corner, -turn.arrival, before * tolerance) +
+                           sheet.Reach(turn.corner, -towards, below * tolerance);
+    const std::optional<EdgeCurves> shorter =
+        MovedEnd(sheet, edge.curves, edge.atLast, gp_Vec2d(), sheet.Image(turn.corner, drawnBack),
+                 BRep_Tool::Tolerance(edge.use.edge));
+    const std::optional<EdgeCurves> moved =
+        MovedEnd(sheet, *neighbour, next.edge.Orientation() == TopAbs_REVERSED, start, sheet.Image(turn.corner, start),
+                 BRep_Tool::Tolerance(next.edge));
+    if (!shorter || !moved)
+        return {};
+    sheet.Replace(edge.use.edge, *shorter);
+    sheet.Replace(next.edge, *moved);
+    return "the curve in space of an edge drawn back " + Number(back) + " tolerances from its corner, " +
+           Settle(sheet, edge.use.edge, engine) + ", and its neighbour's start moved " + Number(before) +
+           " tolerances back along it and " + Number(below) + " across it, " + Settle(sheet, next.edge, engine);
+}
+
 Change MovedCorner(const FaceSheet& sheet, Engine& engine)
 {
     std::vector<std::pair<const FaceLoop*, std::size_t>> corners;
@@ -295,6 +348,29 @@ Change MovedCorner(const FaceSheet& sheet, Engine& engine)
     // Across the neighbour, away from the side that the edge comes from.
     const gp_Vec2d across = gp_Vec2d(-onward.Y(), onward.X()) * (onward.Crossed(arrival) >= 0 ? 1.0 : -1.0);
 
+    // Where the curves part, a contact beside the corner lies elsewhere on the surface than on the curve in space.
+    const struct
+    {
+        bool onFace;
+        bool inSpace;
+        const char* phrase;
+    } parts[] = {{true, true, ""}, {true, false, ", its p-curve only"}, {false, true, ", its curve in space only"}};
+    const std::size_t kind = Pick(engine, std::size(parts) + 1);
+    // A vertex much wider than the edges that meet at it, as bending a corner onto it leaves it, lets the analyzer
+    // find a crossing along the neighbour that the vertex's tolerance would cover.
+    std::string widened;
+    if (Pick(engine, 2) == 0) {
+        const double spread = std::pow(10.0, 2.0 * Uniform(engine));
+        DataOf(use.end).Tolerance(spread * BRep_Tool::Tolerance(use.end));
+        widened = ", its vertex widened " + Number(spread) + " times";
+    }
+    if (kind == std::size(parts)) {
+        const Change parted = PartedCorner(sheet, {use, *curves, atLast}, next, {corner, arrival, onward}, engine);
+        return parted ? *parted + widened : parted;
+    }
+    const auto& part = parts[kind];
+    if (!part.inSpace && !curves->isStored)
+        return {};
     const double tolerance = BRep_Tool::Tolerance(use.end);
     const double along = Tolerances(engine);
     const double aside = Tolerances(engine);
@@ -310,23 +386,13 @@ Change MovedCorner(const FaceSheet& sheet, Engine& engine)
         {-onItself, "drawn back " + Number(along) + " tolerances from its corner"},
     };
     const auto& [move, what] = moves[Pick(engine, std::size(moves))];
-    // Where the curves part, a contact beside the corner lies elsewhere on the surface than on the curve in space.
-    const struct
-    {
-        bool onFace;
-        bool inSpace;
-        const char* phrase;
-    } parts[] = {{true, true, ""}, {true, false, ", its p-curve only"}, {false, true, ", its curve in space only"}};
-    const auto& part = parts[Pick(engine, std::size(parts))];
-    if (!part.inSpace && !curves->isStored)
-        return {};
     const std::optional<EdgeCurves> moved =
         MovedEnd(sheet, *curves, atLast, part.onFace ? move : gp_Vec2d(),
                  part.inSpace ? sheet.Image(corner, move) : gp_Vec(), BRep_Tool::Tolerance(use.edge));
     if (!moved)
         return {};
     sheet.Replace(use.edge, *moved);
-    return "the end of an edge " + what + part.phrase + ", " + Settle(sheet, use.edge, engine);
+    return "the end of an edge " + what + part.phrase + widened + ", " + Settle(sheet, use.edge, engine);
 }
 
 Change MovedVertex(const FaceSheet& sheet, Engine& engine)

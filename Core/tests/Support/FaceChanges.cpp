@@ -355,20 +355,20 @@ Change MovedCorner(const FaceSheet& sheet, Engine& engine)
         bool inSpace;
         const char* phrase;
     } parts[] = {{true, true, ""}, {true, false, ", its p-curve only"}, {false, true, ", its curve in space only"}};
-    const std::size_t kind = Pick(engine, std::size(parts) + 1);
+    const bool isParted = Pick(engine, 2) == 0;
+    const auto& part = parts[Pick(engine, std::size(parts))];
     // A vertex much wider than the edges that meet at it, as bending a corner onto it leaves it, lets the analyzer
     // find a crossing along the neighbour that the vertex's tolerance would cover.
     std::string widened;
-    if (Pick(engine, 2) == 0) {
+    if (isParted || Pick(engine, 2) == 0) {
         const double spread = std::pow(10.0, 2.0 * Uniform(engine));
         DataOf(use.end).Tolerance(spread * BRep_Tool::Tolerance(use.end));
         widened = ", its vertex widened " + Number(spread) + " times";
     }
-    if (kind == std::size(parts)) {
+    if (isParted) {
         const Change parted = PartedCorner(sheet, {use, *curves, atLast}, next, {corner, arrival, onward}, engine);
         return parted ? *parted + widened : parted;
     }
-    const auto& part = parts[kind];
     if (!part.inSpace && !curves->isStored)
         return {};
     const double tolerance = BRep_Tool::Tolerance(use.end);

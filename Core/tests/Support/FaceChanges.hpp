@@ -15,8 +15,9 @@
 //!     for (const FaceMiss& miss : figures.misses)
 //!         std::cout << "face " << miss.face << ": " << miss.description << '\n';
 //!
-//! Amounts are drawn log-uniformly between 0.1 and 100 times the tolerance of the vertex or edge at hand. Every number
-//! is drawn from a seed of its own, so a seed gives the same faces on every machine and with any number of threads.
+//! Amounts are drawn log-uniformly between 0.1 and 100 times the tolerance of the vertex or edge at hand, but where a
+//! change must keep within a tolerance, and distances from a curve's origin in lengths of the edge. Each try draws
+//! from a seed of its own, so a seed gives the same faces on every machine and with any number of threads.
 namespace orvek::test {
 
 enum class FaceChange

@@ -123,9 +123,11 @@ FaceAudit FaceAudit::Of(const ModelData_Part& part)
         audit.faces += static_cast<std::size_t>(faces.Extent());
         for (int i = 1; i <= faces.Extent(); ++i) {
             const TopoDS_Face& face = TopoDS::Face(faces(i));
-            const bool passes = internal::AlgoFix_LooksValid(face);
-            audit.doubted += passes ? 0 : 1;
-            if (passes && !BRepCheck_Analyzer(face).IsValid())
+            const bool isDoubted = !internal::AlgoFix_LooksValid(face);
+            audit.doubted += isDoubted ? 1 : 0;
+            // A doubted face is judged as the repair judges it, which may clear it without the analyzer's full verdict.
+            const bool isCleared = !isDoubted || internal::AlgoFix_FaceFault(face).empty();
+            if (isCleared && !BRepCheck_Analyzer(face).IsValid())
                 audit.missed.push_back("face " + std::to_string(i) + " of body " + std::to_string(bodyIndex) + ": " +
                                        internal::AlgoFix_Fault(face));
         }

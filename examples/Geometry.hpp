@@ -32,16 +32,17 @@ struct Geometry
     void Add(const Geometry& component, const gp_Trsf& placement);
 };
 
-//! How the repair's cheap test of faces fares against `BRepCheck_Analyzer` on the faces of a part.
+//! How the repair's final check of faces, `AlgoFix_FaceFault`, fares against `BRepCheck_Analyzer` on the faces of a
+//! part.
 struct FaceAudit
 {
     std::size_t faces = 0;
-    std::size_t doubted = 0; //!< by the cheap test, which leaves them to the analyzer
+    std::size_t doubted = 0; //!< by the cheap test, which leaves them to the analyzer or to its test of crossings
 
-    //! The faces that the analyzer rejects although the cheap test passes them, each as "face N of body M: what is
+    //! The faces that the analyzer rejects although the final check passes them, each as "face N of body M: what is
     //! wrong".
     std::vector<std::string> missed;
 
-    //! Analyses every face that the cheap test passes, so this is slow.
+    //! Analyses every face that the final check passes, so this is slow.
     static FaceAudit Of(const orvek::ModelData_Part& part);
 };

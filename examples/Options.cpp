@@ -74,7 +74,7 @@ void PrintUsage(std::ostream& out)
 {
     out << "usage: step_convert [options] INPUT [OUTPUT]\n"
            "  --measure               also print validity, volume, area, centroid and largest tolerances\n"
-           "  --audit                 list the faces that the repair's quick check passes and the full check rejects\n"
+           "  --audit                 list the faces that the repair's final check passes and the analyzer rejects\n"
            "  --tree                  print the product structure and the semantic PMI\n"
            "  --serial                use one thread only\n"
            "  --all-representations   read every B-rep representation of a part, not only the best\n"

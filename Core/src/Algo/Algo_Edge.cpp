@@ -15,6 +15,7 @@
 #include <GeomConvert_CompCurveToBSplineCurve.hxx>
 #include <GeomLib.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_Line.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
 
@@ -147,6 +148,17 @@ Arc FindArc(const Handle(Geom_Curve) & curve, const gp_Pnt& start, const gp_Pnt&
     return ArcBetween(curve, Project(adaptor, start).parameter, Project(adaptor, end).parameter);
 }
 
+//! The arc of a line whose parameters lie far from its origin moved onto a line of its own that starts at the arc, so
+//! that the edge, and the p-curves that are made along it, keep their digits.
+Arc NearOrigin(const Arc& arc)
+{
+    const auto* trimmed = dynamic_cast<const Geom_TrimmedCurve*>(arc.curve.get());
+    const auto* line = dynamic_cast<const Geom_Line*>(trimmed ? trimmed->BasisCurve().get() : arc.curve.get());
+    if (!line || !Algo_Limits::IsFar(arc.first, arc.last))
+        return arc;
+    return {new Geom_Line(line->Value(arc.first), line->Position().Direction()), 0.0, arc.last - arc.first, arc.turned};
+}
+
 //! A gap that is large both in itself and for the edge is no inaccuracy: the vertex belongs elsewhere.
 bool IsPlausibleGap(double gap, const Arc& arc)
 {
@@ -225,18 +237,31 @@ Handle(BRep_GCurve) MakeSeam(const BRep_GCurve& known, const Handle(Geom2d_Curve
 
 } // namespace
 
-TopoDS_Edge Algo_Edge::MakeEdge(const Handle(Geom_Curve) & curve, const std::array<TopoDS_Vertex, 2>& vertices,
-                                bool reversed)
+namespace {
+
+//! The edge along the curve between the vertices; `nearOrigin` lets it have a line of its own nearer the arc.
+TopoDS_Edge MakeEdgeBetween(const Handle(Geom_Curve) & curve, const std::array<TopoDS_Vertex, 2>& vertices,
+                            bool reversed, bool nearOrigin)
 {
     const TopoDS_Vertex& start = vertices[reversed ? 1 : 0];
     const TopoDS_Vertex& end = vertices[reversed ? 0 : 1];
-    const Arc arc = FindArc(curve, BRep_Tool::Pnt(start), BRep_Tool::Pnt(end));
+    Arc arc = FindArc(curve, BRep_Tool::Pnt(start), BRep_Tool::Pnt(end));
+    if (nearOrigin)
+        arc = NearOrigin(arc);
 
     // An open curve leaves one way between two points, whatever the flag says.
     TopoDS_Edge edge = arc.turned ? MakeEdgeOnArc(arc, end, start) : MakeEdgeOnArc(arc, start, end);
     if (reversed != arc.turned)
         edge.Reverse();
     return edge;
+}
+
+} // namespace
+
+TopoDS_Edge Algo_Edge::MakeEdge(const Handle(Geom_Curve) & curve, const std::array<TopoDS_Vertex, 2>& vertices,
+                                bool reversed)
+{
+    return MakeEdgeBetween(curve, vertices, reversed, true);
 }
 
 bool Algo_Edge::MakeEdge(const Handle(Geom_Curve) & curve, TopoDS_Edge& edge)
@@ -268,7 +293,8 @@ TopoDS_Edge Algo_Edge::MakeEdge(const Handle(Geom2d_Curve) & curve, const Handle
     double first = 0.0;
     double last = 0.0;
     const Handle(Geom_Curve) curve3d = BRep_Tool::Curve(piece, first, last);
-    TopoDS_Edge edge = MakeEdge(new Geom_TrimmedCurve(curve3d, first, last), vertices, reversed);
+    // The p-curve keeps its parameters, which the curve in space must share.
+    TopoDS_Edge edge = MakeEdgeBetween(new Geom_TrimmedCurve(curve3d, first, last), vertices, reversed, false);
     if (edge.IsNull() || !AddPCurve(edge, curve, surface))
         return {};
     return edge;

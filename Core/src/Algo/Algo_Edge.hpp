@@ -19,8 +19,9 @@ public:
     //! The edge that leads from the first vertex to the second, along the curve or, when `reversed`, against it.
     //!
     //! The vertices are projected onto the curve, and their tolerances widened to the gaps that remain. On a closed
-    //! curve the edge may pass the curve's origin, and coincident vertices mean the whole curve. Null when a vertex
-    //! is nowhere near the curve.
+    //! curve the edge may pass the curve's origin, and coincident vertices mean the whole curve. A line whose point
+    //! lies far from the edge, by `Algo_Limits::IsFar`, gives way to a line of its own that starts at the edge. Null
+    //! when a vertex is nowhere near the curve.
     static TopoDS_Edge MakeEdge(const Handle(Geom_Curve) & curve, const std::array<TopoDS_Vertex, 2>& vertices,
                                 bool reversed);
 

@@ -3,6 +3,7 @@
 #include <gp_Pnt.hxx>
 #include <gp_Pnt2d.hxx>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvek::internal {
@@ -26,6 +27,16 @@ struct Algo_Limits
 
     //! Whether the value can be a radius, a length or a scale.
     static bool IsSize(double value) { return value >= kMinSize && value <= kMaxValue; }
+
+    //! A range of parameters that lies farther from 0 than this many times its length is far from its curve's
+    //! origin: a line's point may lie hundreds of metres from its edge. What is evaluated there, and what is made
+    //! along it such as p-curves, loses the digits that the tolerances need.
+    static constexpr double kFarShare = 1e3;
+
+    static bool IsFar(double first, double last)
+    {
+        return std::max(std::abs(first), std::abs(last)) > kFarShare * (last - first);
+    }
 };
 
 } // namespace orvek::internal

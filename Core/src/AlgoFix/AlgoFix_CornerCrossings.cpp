@@ -10,6 +10,7 @@
 #include <Geom2dAPI_InterCurveCurve.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <GeomAdaptor_Curve.hxx>
+#include <IntRes2d_IntersectionPoint.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
@@ -40,6 +41,7 @@ struct Side
 {
     TopoDS_Edge edge;
     TopoDS_Vertex end; //!< as the loop runs
+    Handle(Geom_Curve) curve;
     Handle(Geom2d_Curve) pcurve;
     double length = 0.0;
     gp_Pnt2d start2d; //!< the ends of the p-curve, as the loop runs
@@ -66,7 +68,7 @@ std::vector<Side> Sides(const TopoDS_Shape& wire, const TopoDS_Face& face)
         const bool isForward = edge.Orientation() != TopAbs_REVERSED;
         const gp_Pnt2d from = pcurve->Value(isForward ? first : last);
         const gp_Pnt2d to = pcurve->Value(isForward ? last : first);
-        sides.push_back({edge, end, new Geom2d_TrimmedCurve(pcurve, first, last), length, from, to});
+        sides.push_back({edge, end, curve, new Geom2d_TrimmedCurve(pcurve, first, last), length, from, to});
     }
     if (wire.Orientation() == TopAbs_REVERSED)
         std::reverse(sides.begin(), sides.end());
@@ -93,10 +95,16 @@ std::optional<double> FarthestContact(const Side& one, const Side& next, const G
         return {};
     double farthest = 0.0;
     for (int i = 1; i <= crossings.NbPoints(); ++i) {
-        const gp_Pnt point = onSurface(crossings.Point(i));
-        if (AlgoFix_VertexCheck::Covers(corner, tolerance, end, start, point))
+        // The analyzer measures a contact in space on the edges' curves, at its parameters on them.
+        const IntRes2d_IntersectionPoint& crossing = crossings.Intersector().Point(i);
+        const gp_Pnt point = onSurface(crossing.Value());
+        const gp_Pnt onOne = one.curve->Value(crossing.ParamOnFirst());
+        const gp_Pnt onNext = next.curve->Value(crossing.ParamOnSecond());
+        if (AlgoFix_VertexCheck::Covers(corner, tolerance, end, start, point, onOne) &&
+            AlgoFix_VertexCheck::Covers(corner, tolerance, end, start, point, onNext))
             continue;
-        const double distance = std::max({point.Distance(corner), point.Distance(end), point.Distance(start)});
+        const double distance = std::max({point.Distance(corner), point.Distance(end), point.Distance(start),
+                                          onOne.Distance(corner), onNext.Distance(corner)});
         if (distance > reach)
             return {};
         farthest = std::max(farthest, distance);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Base/Base_Export.hpp>
+
 #include <TopoDS_Face.hxx>
 
 namespace orvek::internal {
@@ -15,6 +17,6 @@ namespace orvek::internal {
 //!
 //! Whether the analyzer accepts the face now; where it does not, the tolerances stay as they were. Changes vertices
 //! that other faces share, so only one thread may call it for a body.
-bool AlgoFix_CoverCrossingsAtCorners(const TopoDS_Face& face);
+ORVEK_CORE_EXPORT bool AlgoFix_CoverCrossingsAtCorners(const TopoDS_Face& face);
 
 } // namespace orvek::internal

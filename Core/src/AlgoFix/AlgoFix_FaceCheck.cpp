@@ -60,8 +60,49 @@ constexpr double kAtTheEnds = 1e-3;
 //! A p-curve whose direction strays less than this from a parameter's axis runs along that parameter.
 constexpr double kAxial = 1e-12;
 
+//! A straight p-curve whose direction strays less than this from a parameter's axis may be taken by the analyzer for
+//! a curve of constant other parameter; it follows one that strays by a hundredth of this as it is.
+constexpr double kNearlyAxial = 1e-9;
+
 //! Directions closer than this, in radians, may be one.
 constexpr double kAngularNoise = 1e-9;
+
+//! An edge as the check follows it: its curve in space and its curve on the face, over the same parameters.
+struct Trace
+{
+    Handle(Geom_Curve) curve; //!< null at a pole, where all of the edge is at `pole`
+    TopLoc_Location location;
+    gp_Pnt pole;
+    //! The adaptor keeps the span of a spline that it evaluated last, which the next point mostly shares.
+    std::optional<Geom2dAdaptor_Curve> pcurve;
+    const gp_Pln* plane = nullptr; //!< without a p-curve, a straight edge follows the foot of its line in this plane
+    bool isStraight = false;
+    double first = 0.0;
+    double last = 0.0;
+
+    gp_Pnt InSpace(double parameter) const
+    {
+        if (!curve)
+            return pole;
+        const gp_Pnt point = curve->Value(parameter);
+        return location.IsIdentity() ? point : point.Transformed(location.Transformation());
+    }
+
+    gp_Pnt2d OnFace(double parameter, gp_Vec2d* tangent = nullptr) const
+    {
+        if (pcurve) {
+            gp_Pnt2d point;
+            if (!tangent)
+                return pcurve->Value(parameter);
+            pcurve->D1(parameter, point, *tangent);
+            return point;
+        }
+        double u = 0.0;
+        double v = 0.0;
+        ElSLib::Parameters(*plane, InSpace(parameter), u, v);
+        return {u, v};
+    }
+};
 
 //! One use of an edge by a loop, as the loop runs.
 struct Use
@@ -72,7 +113,9 @@ struct Use
     gp_Pnt endPoint;
     double endTolerance = 0.0;
     double reach = 0.0; //!< how far apart in the parameters the edge's tolerance lets curves be and still meet
+    Trace trace;
     std::vector<gp_Pnt2d> points;   //!< along the p-curve, from the start to the end
+    std::vector<double> parameters; //!< of the points
     std::vector<double> slacks;     //!< how far the p-curve may stray from each chord
     std::vector<gp_Pnt2d> middles;  //!< of the chords' spans on the p-curve, while they are sampled
     std::vector<double> turns;      //!< the widest angle between the p-curve and each chord at its ends
@@ -112,13 +155,18 @@ bool CrossProperly(const Chord& p, const Chord& q)
     return sides(Cross(p.a, p.b, q.a), Cross(p.a, p.b, q.b)) && sides(Cross(q.a, q.b, p.a), Cross(q.a, q.b, p.b));
 }
 
-//! The point of the chord from `a` to `b` that is nearest to the point.
-gp_Pnt2d Foot(const gp_Pnt2d& point, const gp_Pnt2d& a, const gp_Pnt2d& b)
+//! How far along the chord from `a` to `b` the point nearest to the point lies, from 0 at `a` to 1 at `b`.
+double ShareAlong(const gp_Pnt2d& point, const gp_Pnt2d& a, const gp_Pnt2d& b)
 {
     const gp_Vec2d chord(a, b);
     const double length = chord.SquareMagnitude();
-    const double share = length > 0 ? std::clamp(gp_Vec2d(a, point).Dot(chord) / length, 0.0, 1.0) : 0.0;
-    return a.XY() + share * chord.XY();
+    return length > 0 ? std::clamp(gp_Vec2d(a, point).Dot(chord) / length, 0.0, 1.0) : 0.0;
+}
+
+//! The point of the chord from `a` to `b` that is nearest to the point.
+gp_Pnt2d Foot(const gp_Pnt2d& point, const gp_Pnt2d& a, const gp_Pnt2d& b)
+{
+    return a.XY() + ShareAlong(point, a, b) * gp_Vec2d(a, b).XY();
 }
 
 //! Where two chords come nearest, a point on each; where they cross, their crossing twice.
@@ -165,43 +213,6 @@ bool Encloses(const std::vector<gp_Pnt2d>& polygon, const gp_Pnt2d& point)
     }
     return inside;
 }
-
-//! An edge as the check follows it: its curve in space and its curve on the face, over the same parameters.
-struct Trace
-{
-    Handle(Geom_Curve) curve; //!< null at a pole, where all of the edge is at `pole`
-    TopLoc_Location location;
-    gp_Pnt pole;
-    //! The adaptor keeps the span of a spline that it evaluated last, which the next point mostly shares.
-    std::optional<Geom2dAdaptor_Curve> pcurve;
-    const gp_Pln* plane = nullptr; //!< without a p-curve, a straight edge follows the foot of its line in this plane
-    bool isStraight = false;
-    double first = 0.0;
-    double last = 0.0;
-
-    gp_Pnt InSpace(double parameter) const
-    {
-        if (!curve)
-            return pole;
-        const gp_Pnt point = curve->Value(parameter);
-        return location.IsIdentity() ? point : point.Transformed(location.Transformation());
-    }
-
-    gp_Pnt2d OnFace(double parameter, gp_Vec2d* tangent = nullptr) const
-    {
-        if (pcurve) {
-            gp_Pnt2d point;
-            if (!tangent)
-                return pcurve->Value(parameter);
-            pcurve->D1(parameter, point, *tangent);
-            return point;
-        }
-        double u = 0.0;
-        double v = 0.0;
-        ElSLib::Parameters(*plane, InSpace(parameter), u, v);
-        return {u, v};
-    }
-};
 
 class FaceTest
 {
@@ -333,7 +344,7 @@ private:
         TopoDS_Vertex start;
         TopoDS_Vertex end;
         TopExp::Vertices(edge, start, end, true);
-        const std::optional<Trace> trace = Open(edge, start);
+        std::optional<Trace> trace = Open(edge, start);
         if (!trace || start.IsNull() || end.IsNull() || !(trace->first < trace->last))
             return {};
 
@@ -359,12 +370,14 @@ private:
         use.reach = std::max(myUResolution, myVResolution) * edgeTolerance;
         if (!isForward) {
             std::reverse(use.points.begin(), use.points.end());
+            std::reverse(use.parameters.begin(), use.parameters.end());
             std::reverse(use.slacks.begin(), use.slacks.end());
             std::reverse(use.turns.begin(), use.turns.end());
             std::reverse(use.tangents.begin(), use.tangents.end());
             for (gp_Vec2d& tangent : use.tangents)
                 tangent.Reverse();
         }
+        use.trace = std::move(*trace);
         return sampled;
     }
 
@@ -380,6 +393,8 @@ private:
             trace.curve = BRep_Tool::Curve(edge, trace.location, trace.first, trace.last);
         if (!trace.curve && !start.IsNull())
             trace.pole = BRep_Tool::Pnt(start);
+        if (trace.curve && IsFar(trace))
+            return {};
         // Without a p-curve of its own, a straight edge runs in a plane along the foot of its line, which is what
         // the plane's p-curve for it would be; that spares building the p-curve.
         if (myPlane && trace.curve && trace.curve->DynamicType() == STANDARD_TYPE(Geom_Line) && !HasPCurve(edge)) {
@@ -402,6 +417,18 @@ private:
         return trace;
     }
 
+    //! Whether the parameters of the edge lie so far from its curve's origin that the analyzer's own measures lose
+    //! the digits that its tolerances need: a whole turn of a closed curve many turns from its origin can exceed its
+    //! period by rounding alone, which the analyzer rejects, and crossings are found where there are none.
+    static bool IsFar(const Trace& trace)
+    {
+        using namespace AlgoFix_Limits;
+        const double farthest = std::max(std::abs(trace.first), std::abs(trace.last));
+        return (farthest > kFarParameter && farthest > kFarShare * (trace.last - trace.first)) ||
+               (trace.curve->IsPeriodic() &&
+                trace.last - trace.first > trace.curve->Period() + Precision::PConfusion() / 2);
+    }
+
     //! The points of the p-curve at the ends of its chords, in the direction of the edge's curve; nothing where the
     //! curve turns too often to be followed.
     static std::optional<Use> Sample(const Trace& trace, const TopoDS_Edge& edge, const TopoDS_Vertex& start,
@@ -415,6 +442,7 @@ private:
         use.endTolerance = BRep_Tool::Tolerance(end);
         if (trace.isStraight) {
             use.points = {trace.OnFace(trace.first), trace.OnFace(trace.last)};
+            use.parameters = {trace.first, trace.last};
             use.turns = {0.0};
             const gp_Vec2d along = Unit(gp_Vec2d(use.points.front(), use.points.back()));
             use.tangents = {along, along};
@@ -426,11 +454,12 @@ private:
         const std::size_t expected = 2 * stations.size();
         for (auto* points : {&use.points, &use.middles})
             points->reserve(expected);
-        for (auto* values : {&use.turns, &use.slacks})
+        for (auto* values : {&use.parameters, &use.turns, &use.slacks})
             values->reserve(expected);
         use.tangents.reserve(expected);
         Station previous = At(trace, stations.front());
         use.points.push_back(previous.point);
+        use.parameters.push_back(previous.parameter);
         use.tangents.push_back(Unit(previous.tangent));
         const std::size_t most = kMostChords + stations.size();
         for (std::size_t i = 1; i < stations.size(); ++i) {
@@ -508,6 +537,7 @@ private:
                    Refine(trace, middle, to, use, most, halvings + 1);
         }
         use.points.push_back(to.point);
+        use.parameters.push_back(to.parameter);
         use.middles.push_back(middle.point);
         use.turns.push_back(turn);
         use.tangents.push_back(Unit(to.tangent));
@@ -593,6 +623,9 @@ private:
     //! points give its terms, whose sizes bound it.
     bool DeviatesWithin(const Trace& trace, double distance) const
     {
+        distance -= Slip(trace);
+        if (distance < 0)
+            return false;
         // Along a spline, an adaptor keeps the span that it evaluated last, which the next point mostly shares.
         std::optional<GeomAdaptor_Curve> spline;
         if (trace.curve && trace.curve->DynamicType() == STANDARD_TYPE(Geom_BSplineCurve))
@@ -622,6 +655,33 @@ private:
                 distance)
                 return false;
         return true;
+    }
+
+    //! How much farther from the curve in space the analyzer may find a straight p-curve that runs within a hair of
+    //! one parameter's axis than it lies. On a curved surface the analyzer takes such a p-curve for the line of
+    //! constant other parameter through the p-curve's origin, which parts from the p-curve by as much as that
+    //! parameter changes from the origin to the edge: much where the edge lies far from the origin.
+    double Slip(const Trace& trace) const
+    {
+        if (!trace.pcurve || trace.pcurve->GetType() != GeomAbs_Line || myPlane)
+            return 0.0;
+        const gp_Dir2d direction = trace.pcurve->Line().Direction();
+        const bool alongV = std::abs(direction.X()) < std::abs(direction.Y());
+        const double minor = std::abs(alongV ? direction.X() : direction.Y());
+        if (minor == 0.0 || minor > kNearlyAxial)
+            return 0.0;
+        // The p-curve's parameter is 0 at the origin of its line.
+        const double climb = minor * std::max(std::abs(trace.first), std::abs(trace.last));
+        double speed = 1.0 / (alongV ? myUResolution : myVResolution);
+        for (const double parameter : {trace.first, trace.last}) {
+            const gp_Pnt2d uv = trace.OnFace(parameter);
+            gp_Pnt point;
+            gp_Vec inU;
+            gp_Vec inV;
+            myAdaptor->D1(uv.X(), uv.Y(), point, inU, inV);
+            speed = std::max(speed, (alongV ? inU : inV).Magnitude());
+        }
+        return climb * speed;
     }
 
     //! At most how far apart in space the images of two points of the face lie.
@@ -794,9 +854,12 @@ private:
         if (!isAtTheEnds(onP) || !isAtTheEnds(onQ)) {
             const gp_Pnt end = OnSurface(end2d);
             const gp_Pnt start = OnSurface(start2d);
-            for (const gp_Pnt2d& contact : {onP, onQ})
-                if (!AlgoFix_VertexCheck::Covers(ending.endPoint, ending.endTolerance, end, start, OnSurface(contact)))
+            for (const auto& [contact, chord, use] : {std::tuple(onP, &p, &ending), std::tuple(onQ, &q, &starting)}) {
+                const gp_Pnt onSurface = OnSurface(contact);
+                if (!AlgoFix_VertexCheck::Covers(ending.endPoint, ending.endTolerance, end, start, onSurface,
+                                                 OnCurve(*use, *chord, contact, onSurface)))
                     return false;
+            }
         }
         if (!p.isLast || q.index != 0)
             return true;
@@ -822,6 +885,18 @@ private:
         const double gap = p.b.Distance(q.a);
         const double beyond = gap / std::sin(std::min(apart, std::numbers::pi / 2)) - gap;
         return beyond <= AlgoFix_VertexCheck::kSureShare * std::min(myUResolution, myVResolution) * ending.endTolerance;
+    }
+
+    //! Where the analyzer takes a contact on a chord of the use to lie: on the edge's curve in space, at the contact's
+    //! parameter. That parameter is taken from where the contact lies along the chord, and the contact's image on the
+    //! surface is moved by how far the curve lies from the surface at it, which changes slowly along the edge, so that
+    //! an error in the parameter hardly moves the point.
+    gp_Pnt OnCurve(const Use& use, const Chord& chord, const gp_Pnt2d& contact, const gp_Pnt& onSurface) const
+    {
+        const auto k = static_cast<std::size_t>(chord.index);
+        const double parameter =
+            std::lerp(use.parameters[k], use.parameters[k + 1], ShareAlong(contact, chord.a, chord.b));
+        return onSurface.Translated(gp_Vec(OnSurface(use.trace.OnFace(parameter)), use.trace.InSpace(parameter)));
     }
 
     TopoDS_Face myFace;

@@ -16,9 +16,10 @@ inline constexpr double AlgoFix_kResolvedLength = 1e-4;
 //! Whether cheap tests find nothing for which `BRepCheck_Analyzer` could reject the face.
 //!
 //! The tests look for what a repair can get wrong: a curve that is missing, curve ends that miss their vertices, a
-//! p-curve that strays from its edge, a loop that does not close in 3D or in the parameters, passes a vertex twice or
-//! crosses itself or another loop, and loops that run the wrong way. False means only that the face is in doubt; true
-//! is meant to be trusted. Reads the face and nothing else, so faces may be tested on several threads at once.
+//! p-curve that strays from its edge, parameters that lie far from the origin of their curve, a loop that does not
+//! close in 3D or in the parameters, passes a vertex twice or crosses itself or another loop, and loops that run the
+//! wrong way. False means only that the face is in doubt; true is meant to be trusted. Reads the face and nothing else,
+//! so faces may be tested on several threads at once.
 ORVEK_CORE_EXPORT bool AlgoFix_LooksValid(const TopoDS_Face& face);
 
 //! What the cheap tests leave in doubt about a face.

@@ -25,6 +25,12 @@ constexpr int kCheckedIntervals = 22;
 
 // From the size.
 
+//! Parameters of an edge that exceed this, and this many times the length of the edge's range, lie far from the
+//! origin of its curve, where the analyzer's measures of the edge lose digits. Reading gives a line that lies so far
+//! from its point an origin at its edge.
+constexpr double kFarParameter = 100.0;
+constexpr double kFarShare = 1e3;
+
 //! Beyond this, a double no longer resolves a thousandth of a millimetre: a coordinate, parameter or deviation that
 //! exceeds it comes from damaged data.
 constexpr double kLargestValue = 1e12;

@@ -37,9 +37,10 @@ bool KeepsToItsPoints(const TopoDS_Vertex& vertex)
     return true;
 }
 
-bool Covers(const gp_Pnt& vertex, double tolerance, const gp_Pnt& end, const gp_Pnt& start, const gp_Pnt& contact)
+bool Covers(const gp_Pnt& vertex, double tolerance, const gp_Pnt& end, const gp_Pnt& start, const gp_Pnt& contact,
+            const gp_Pnt& onCurve)
 {
-    return contact.Distance(vertex) <= kMeasuredShare * tolerance &&
+    return std::max(contact.Distance(vertex), onCurve.Distance(vertex)) <= kMeasuredShare * tolerance &&
            std::max(contact.Distance(end), contact.Distance(start)) <= kSureShare * tolerance;
 }
 

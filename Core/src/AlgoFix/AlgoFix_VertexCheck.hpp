@@ -26,8 +26,11 @@ bool Holds(const TopoDS_Vertex& vertex, const gp_Pnt& point);
 //! Whether the vertex lies where it says that it lies on curves and surfaces, at its own parameters on them.
 bool KeepsToItsPoints(const TopoDS_Vertex& vertex);
 
-//! Whether a contact of the curves that end and start at a vertex, at `contact` in space, is surely the vertex's own:
-//! close to where both curves end, at `end` and `start`, and within the tolerance of the vertex at `vertex`.
-bool Covers(const gp_Pnt& vertex, double tolerance, const gp_Pnt& end, const gp_Pnt& start, const gp_Pnt& contact);
+//! Whether a contact of the curves that end and start at a vertex is surely the vertex's own: close to where both
+//! curves end on the surface, at `end` and `start`, and within the tolerance of the vertex at `vertex` both where the
+//! contact lies on the surface, `contact`, and where the analyzer takes it to lie, on the edge's curve in space at the
+//! contact's parameter, `onCurve`. The two differ by as far as the edge strays from its face there.
+bool Covers(const gp_Pnt& vertex, double tolerance, const gp_Pnt& end, const gp_Pnt& start, const gp_Pnt& contact,
+            const gp_Pnt& onCurve);
 
 } // namespace orvek::internal::AlgoFix_VertexCheck

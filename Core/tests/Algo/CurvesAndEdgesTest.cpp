@@ -85,6 +85,32 @@ TEST(MakeEdge, LeadsFromTheFirstVertexToTheSecond)
     }
 }
 
+//! A line whose point lies a thousand kilometres from its edge gives way to one that starts at the edge; one whose
+//! point lies near is kept.
+TEST(MakeEdge, GivesALineFarFromItsPointAnOriginAtTheEdge)
+{
+    const gp_Pnt from(3, 4, 0);
+    const gp_Pnt to(3, 4, 2);
+    for (const double far : {0.0, 1.5, 1e9}) {
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(far);
+            const Handle(Geom_Curve) line = new Geom_Line(from.Translated({0, 0, -far}), gp::DZ());
+            const TopoDS_Vertex start = MakeVertex(reversed ? to : from);
+            const TopoDS_Vertex end = MakeVertex(reversed ? from : to);
+            const TopoDS_Edge edge = Algo_Edge::MakeEdge(line, {start, end}, reversed);
+            ASSERT_FALSE(edge.IsNull());
+            double first = 0.0;
+            double last = 0.0;
+            const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+            EXPECT_EQ(curve == line, far < 1e3);
+            EXPECT_NEAR(first, far < 1e3 ? far : 0.0, 1e-12);
+            EXPECT_NEAR(last - first, 2.0, 1e-12);
+            EXPECT_TRUE(curve->Value(first).IsEqual(from, 1e-12));
+            EXPECT_TRUE(BRepCheck_Analyzer(edge).IsValid());
+        }
+    }
+}
+
 TEST(MakeBSpline, MendsHarmlessFlawsWithoutChangingTheShape)
 {
     const gp_Pnt a(0, 0, 0), b(1, 1, 0), c(2, 0, 0), unused(9, 9, 9);

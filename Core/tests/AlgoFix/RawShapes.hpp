@@ -7,6 +7,7 @@
 #include <GeomConvert.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_ConicalSurface.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <TopExp_Explorer.hxx>
@@ -192,6 +193,27 @@ inline Shapes Faces(const std::vector<gp_Pnt>& corners, const std::vector<std::v
 inline Shapes Cube(const gp_XYZ& corner, double size)
 {
     return Cube(corner, size, [](Shapes&) {});
+}
+
+//! A quarter of the side of a cone of half-angle 45 degrees between arcs of radius 5 and 5 + sqrt 2, and the rulings
+//! of length 2 that join them, all scaled by `scale`; the rulings' lines have their points `far` back along them.
+inline TopoDS_Shape ConeQuarter(double far, double scale = 1)
+{
+    const double radius = 5 * scale;
+    const double rise = std::sqrt(2.0) * scale;
+    const TopoDS_Vertex corners[] = {Vertex({radius, 0, 0}), Vertex({0, radius, 0}), Vertex({0, radius + rise, rise}),
+                                     Vertex({radius + rise, 0, rise})};
+    const auto ruling = [&](const TopoDS_Vertex& from, const TopoDS_Vertex& to) {
+        const gp_Pnt start = BRep_Tool::Pnt(from);
+        const gp_Dir along(gp_Vec(start, BRep_Tool::Pnt(to)));
+        return Edge(new Geom_Line(start.Translated(-far * gp_Vec(along)), along), far, far + 2 * scale, from, to);
+    };
+    const auto arc = [&](double height, const TopoDS_Vertex& from, const TopoDS_Vertex& to) {
+        return Edge(new Geom_Circle({{0, 0, height}, gp::DZ(), gp::DX()}, radius + height), 0, kPi / 2, from, to);
+    };
+    return Face(new Geom_ConicalSurface(gp::XOY(), kPi / 4, radius),
+                {Wire({arc(0, corners[0], corners[1]), ruling(corners[1], corners[2]),
+                       arc(rise, corners[3], corners[2]).Reversed(), ruling(corners[0], corners[3]).Reversed()})});
 }
 
 //! The surface as a file would have it: a NURBS surface that closes without being periodic.

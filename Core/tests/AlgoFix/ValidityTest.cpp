@@ -1,5 +1,6 @@
 #include "RawShapes.hpp"
 
+#include <AlgoFix/AlgoFix_CornerCrossings.hpp>
 #include <AlgoFix/AlgoFix_FaceCheck.hpp>
 #include <AlgoFix/AlgoFix_FixShape.hpp>
 #include <AlgoFix/AlgoFix_Rebuild.hpp>
@@ -113,6 +114,64 @@ TopoDS_Shape EndsBesideTheCorner(double cornerTolerance = 3.104e-4)
                 {Wire({bottom.Reversed(), line(bottomRight, topRight, corners[1], corners[2]),
                        line(topRight, topLeft, corners[2], corners[3]),
                        line(topLeft, {-0.000137588111, 7.845e-12, -2.948e-5}, corners[3], corners[0])})});
+}
+
+//! A p-curve of its own for the edge, a single span with the given poles over the edge's range.
+void Attach(const TopoDS_Edge& edge, const TopoDS_Shape& face, const std::vector<gp_Pnt2d>& points)
+{
+    double first = 0.0;
+    double last = 0.0;
+    BRep_Tool::Range(edge, first, last);
+    TColgp_Array1OfPnt2d poles(1, static_cast<int>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i)
+        poles.SetValue(static_cast<int>(i) + 1, points[i]);
+    TColStd_Array1OfReal knots(1, 2);
+    knots.SetValue(1, first);
+    knots.SetValue(2, last);
+    TColStd_Array1OfInteger multiplicities(1, 2);
+    multiplicities.Init(poles.Length());
+    BRep_Builder().UpdateEdge(edge, new Geom2d_BSplineCurve(poles, knots, multiplicities, poles.Length() - 1),
+                              TopoDS::Face(face), BRep_Tool::Tolerance(edge));
+}
+
+//! A square whose bottom stops 0.04 short of its corner at (10, 0), of tolerance 0.05, while its p-curve runs on to
+//! the corner, and whose right side starts at (9.97, -0.02). The p-curves cross at (9.97, 0), 0.03 from the corner on
+//! the plane; the bottom is at (9.93, 0, 0) there, 0.07 from it in space.
+TopoDS_Shape CrossingBesideTheCornerInSpace()
+{
+    const TopoDS_Vertex corners[] = {Widened(Vertex({0, 0, 0}), 0.05), Widened(Vertex({10, 0, 0}), 0.05),
+                                     Vertex({10, 10, 0}), Vertex({0, 10, 0})};
+    const TopoDS_Edge bottom = Edge(new Geom_Line({0, 0, 0}, gp::DX()), 0.0, 9.96, corners[0], corners[1]);
+    BRep_Builder().UpdateEdge(bottom, 0.045);
+    const gp_Pnt start(9.97, -0.02, 0);
+    const TopoDS_Edge right = Edge(new Geom_Line(start, gp_Vec(start, {10, 10, 0})), 0.0, start.Distance({10, 10, 0}),
+                                   corners[1], corners[2]);
+    const TopoDS_Shape face =
+        Flat({}, gp::DZ(), {Wire({bottom, right, Segment(corners[2], corners[3]), Segment(corners[3], corners[0])})});
+    Attach(bottom, face, {{0, 0}, {10, 0}});
+    return face;
+}
+
+//! The quarter of a cone's side of `ConeQuarter`, with p-curves of its own: along u for the arcs, along v for the
+//! rulings, but for one ruling's that is turned by `turn` about its start.
+TopoDS_Shape TurnedOffItsAxis(double far, double scale, double turn)
+{
+    const TopoDS_Shape face = ConeQuarter(far, scale);
+    for (TopExp_Explorer explorer(face, TopAbs_EDGE); explorer.More(); explorer.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(explorer.Current());
+        const gp_Pnt start = BRep_Tool::Pnt(TopExp::FirstVertex(edge));
+        Handle(Geom2d_Line) pcurve = new Geom2d_Line({0, start.Z() * std::sqrt(2.0)}, gp::DX2d());
+        double first = 0.0;
+        double last = 0.0;
+        if (BRep_Tool::Curve(edge, first, last)->IsKind(STANDARD_TYPE(Geom_Line))) {
+            const gp_Dir2d along(turn, 1);
+            pcurve = new Geom2d_Line(gp_Pnt2d(std::atan2(start.Y(), start.X()), 0).Translated(-far * gp_Vec2d(along)),
+                                     along);
+            turn = 0.0;
+        }
+        BRep_Builder().UpdateEdge(edge, pcurve, TopoDS::Face(face), kTolerance);
+    }
+    return face;
 }
 
 //! A square whose bottom is a cubic spline of 40 equal spans along it, but for one pole raised past the top: the spike
@@ -303,6 +362,8 @@ TEST(Validity, EveryFaultOfABoundaryIsDoubtedAndNamed)
         {"sides cross beside their corner", OvershotCorner(0.035), "the boundary of a face crosses itself"},
         {"side ends on its neighbour beside the corner", EndsBesideTheCorner(),
          "the boundary of a face crosses itself"},
+        {"sides cross beside their corner on the face but not in space", CrossingBesideTheCornerInSpace(),
+         "the boundary of a face crosses itself"},
         {"spike within a few spans of a spline", SpikedSquare(), "the boundary of a face crosses itself"},
         {"p-curve strays away from its middle", StrayingAwayFromTheMiddle(),
          "an edge strays from its face beyond its tolerance"},
@@ -368,27 +429,41 @@ TEST(Validity, StraightEdgesOnAPlaneAreJudgedWhereverThePlaneLies)
     }
 }
 
+//! The analyzer takes a straight p-curve that runs within a hair of an axis for the line along the axis through the
+//! p-curve's origin, which misses the edge by about the hair times the distance from the origin and the radius: 1e-5
+//! for a turn of 2e-13 100 m away on a cone of radius 500, where the p-curve itself keeps within 3e-8 of the edge.
+//! Where the origin lies 705 m away from a ruling of 2, only the analyzer can tell.
+TEST(Validity, AStraightPCurveFarFromItsOriginIsJudgedAsTheAnalyzerJudgesIt)
+{
+    const struct
+    {
+        double far;
+        double scale;
+        double turn;
+        const char* fault;
+        bool isSure;
+    } cases[] = {
+        {1e5, 100, 0.0, "", true},
+        {1e5, 100, 2e-13, "an edge strays from its face beyond its tolerance", false},
+        {705681, 1, 0.0, "", false},
+        {705681, 1, 1e-12, "an edge strays from its face beyond its tolerance", false},
+    };
+    for (const auto& [far, scale, turn, fault, isSure] : cases) {
+        const TopoDS_Face face = TopoDS::Face(TurnedOffItsAxis(far, scale, turn));
+        EXPECT_EQ(AlgoFix_Fault(face), fault) << far << ", " << turn;
+        EXPECT_EQ(AlgoFix_FaceFault(face), fault) << far << ", " << turn;
+        EXPECT_EQ(AlgoFix_LooksValid(face), isSure) << far << ", " << turn;
+    }
+}
+
 //! A p-curve whose derivative vanishes at its start turns there however finely it is followed.
 TEST(Validity, APCurveThatStopsAtItsStartIsJudgedAllTheSame)
 {
     const TopoDS_Shape face = Flat({}, gp::DZ(), {Square()});
     const TopoDS_Edge edge = TopoDS::Edge(TopExp_Explorer(face, TopAbs_EDGE).Current());
-    double first = 0.0;
-    double last = 0.0;
-    BRep_Tool::Range(edge, first, last);
     const gp_Pnt start = BRep_Tool::Pnt(TopExp::FirstVertex(edge, true));
     const gp_Pnt end = BRep_Tool::Pnt(TopExp::LastVertex(edge, true));
-    TColgp_Array1OfPnt2d poles(1, 3);
-    poles.SetValue(1, {start.X(), start.Y()});
-    poles.SetValue(2, {start.X(), start.Y()});
-    poles.SetValue(3, {end.X(), end.Y()});
-    TColStd_Array1OfReal knots(1, 2);
-    knots.SetValue(1, first);
-    knots.SetValue(2, last);
-    TColStd_Array1OfInteger multiplicities(1, 2);
-    multiplicities.Init(3);
-    BRep_Builder().UpdateEdge(edge, new Geom2d_BSplineCurve(poles, knots, multiplicities, 2), TopoDS::Face(face),
-                              kTolerance);
+    Attach(edge, face, {{start.X(), start.Y()}, {start.X(), start.Y()}, {end.X(), end.Y()}});
 
     EXPECT_EQ(AlgoFix_FaceFault(TopoDS::Face(face)), AlgoFix_Fault(face));
 }
@@ -546,4 +621,21 @@ TEST(FixShape, ACornerThatItsSidesOvershootOrTouchIsCoveredByItsVertex)
         EXPECT_GT(widest, least) << name;
         EXPECT_LT(widest, most) << name;
     }
+}
+
+//! The analyzer takes a crossing of p-curves beside a corner where the curve in space is at the same parameter, so the
+//! vertex is widened to cover that point, not the crossing on the face, which it covers already.
+TEST(FixShape, ACrossingBesideACornerIsCoveredWhereTheEdgeLiesInSpace)
+{
+    const TopoDS_Face face = TopoDS::Face(CrossingBesideTheCornerInSpace());
+    ASSERT_FALSE(BRepCheck_Analyzer(face).IsValid());
+    EXPECT_TRUE(AlgoFix_CoverCrossingsAtCorners(face));
+    EXPECT_TRUE(BRepCheck_Analyzer(face).IsValid());
+    TopoDS_Vertex corner;
+    for (TopExp_Explorer vertex(face, TopAbs_VERTEX); vertex.More(); vertex.Next())
+        if (BRep_Tool::Pnt(TopoDS::Vertex(vertex.Current())).IsEqual({10, 0, 0}, 0.0))
+            corner = TopoDS::Vertex(vertex.Current());
+    ASSERT_FALSE(corner.IsNull());
+    EXPECT_GT(BRep_Tool::Tolerance(corner), 0.07);
+    EXPECT_LT(BRep_Tool::Tolerance(corner), 0.15);
 }

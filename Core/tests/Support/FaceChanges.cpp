@@ -13,8 +13,10 @@
 #include <BRep_Tool.hxx>
 #include <BinTools.hxx>
 #include <Bnd_Box2d.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
@@ -42,9 +44,10 @@ constexpr double kMostTolerances = 100.0;
 //! A contact is placed to within this share of the tolerance at hand.
 constexpr double kContactPrecision = 1e-3;
 
-//! A tolerance that covers a deviation leaves this much room over it; one that just holds what a vertex or an edge
-//! needs, or falls just short of it, is this near it.
+//! A tolerance that covers a deviation leaves this much room over it, just or with room to spare; one that just holds
+//! what a vertex or an edge needs, or falls just short of it, is this near it.
 constexpr double kCover = 1.001;
+constexpr double kRoom = 1.1;
 constexpr double kJustEnough = 1.0 + 1e-9;
 constexpr double kJustShort = 1.0 - 1e-3;
 
@@ -135,14 +138,17 @@ std::optional<std::pair<gp_Pnt2d, gp_Vec2d>> Heading(const TopoDS_Edge& edge, co
     return std::pair(point, (edge.Orientation() == TopAbs_REVERSED ? -tangent : tangent).Normalized());
 }
 
-//! The edge's tolerance left, or widened to cover how far its curves now stray from each other, at random.
+//! The edge's tolerance left, or widened to cover how far its curves now stray from each other, just or with room to
+//! spare, at random.
 std::string Settle(const FaceSheet& sheet, const TopoDS_Edge& edge, Engine& engine)
 {
-    if (Pick(engine, 2) == 0)
+    const std::size_t choice = Pick(engine, 3);
+    if (choice == 0)
         return "its tolerance kept";
     BRep_TEdge& data = DataOf(edge);
-    data.Tolerance(std::max(data.Tolerance(), kCover * sheet.Deviation(edge)));
-    return "its tolerance widened to its deviation";
+    data.Tolerance(std::max(data.Tolerance(), (choice == 1 ? kCover : kRoom) * sheet.Deviation(edge)));
+    return choice == 1 ? "its tolerance widened to its deviation"
+                       : "its tolerance widened with room over its deviation";
 }
 
 //! How a change ends near the touching amount: that far short of it, on it, or that far past it.
@@ -268,6 +274,55 @@ std::optional<EdgeCurves> MovedEnd(const FaceSheet& sheet, const EdgeCurves& cur
     return EdgeCurves{splines->curve, curves.location, splines->pcurve, curves.isStored, curves.first, curves.last};
 }
 
+//! The edge that ends at a corner, with the curves and the end that the loop reaches the corner by.
+struct Arrival
+{
+    const FaceUse& use;
+    const EdgeCurves& curves;
+    bool atLast = false;
+};
+
+//! Where the loop turns at a corner on the face, and the unit directions in which it arrives and leaves.
+struct Turn
+{
+    gp_Pnt2d corner;
+    gp_Vec2d arrival;
+    gp_Vec2d onward;
+};
+
+//! The curve in space of the edge drawn back from its corner while its p-curve stays, and the neighbour's start moved
+//! back along the edge and across it, each within the vertex: the p-curves cross beside the corner, where the edge's
+//! curve in space lies farther from it than its p-curve does, by as far as it was drawn back.
+Change PartedCorner(const FaceSheet& sheet, const Arrival& edge, const FaceUse& next, const Turn& turn, Engine& engine)
+{
+    const std::optional<EdgeCurves> neighbour = sheet.Curves(next.edge);
+    if (!edge.curves.isStored || !neighbour || IsSeamOrPole(next.edge, sheet.Face()))
+        return {};
+    const double tolerance = BRep_Tool::Tolerance(edge.use.end);
+    const double back = Uniform(engine);
+    const double before = Uniform(engine);
+    const double below = Uniform(engine);
+    // Across the edge, towards the side that the neighbour leaves to.
+    const gp_Vec2d towards =
+        gp_Vec2d(-turn.arrival.Y(), turn.arrival.X()) * (turn.arrival.Crossed(turn.onward) >= 0 ? 1.0 : -1.0);
+    const gp_Vec2d drawnBack = sheet.Reach(turn.corner, -turn.arrival, back * tolerance);
+    const gp_Vec2d start = sheet.Reach(turn.corner, -turn.arrival, before * tolerance) +
+                           sheet.Reach(turn.corner, -towards, below * tolerance);
+    const std::optional<EdgeCurves> shorter =
+        MovedEnd(sheet, edge.curves, edge.atLast, gp_Vec2d(), sheet.Image(turn.corner, drawnBack),
+                 BRep_Tool::Tolerance(edge.use.edge));
+    const std::optional<EdgeCurves> moved =
+        MovedEnd(sheet, *neighbour, next.edge.Orientation() == TopAbs_REVERSED, start, sheet.Image(turn.corner, start),
+                 BRep_Tool::Tolerance(next.edge));
+    if (!shorter || !moved)
+        return {};
+    sheet.Replace(edge.use.edge, *shorter);
+    sheet.Replace(next.edge, *moved);
+    return "the curve in space of an edge drawn back " + Number(back) + " tolerances from its corner, " +
+           Settle(sheet, edge.use.edge, engine) + ", and its neighbour's start moved " + Number(before) +
+           " tolerances back along it and " + Number(below) + " across it, " + Settle(sheet, next.edge, engine);
+}
+
 Change MovedCorner(const FaceSheet& sheet, Engine& engine)
 {
     std::vector<std::pair<const FaceLoop*, std::size_t>> corners;
@@ -293,6 +348,29 @@ Change MovedCorner(const FaceSheet& sheet, Engine& engine)
     // Across the neighbour, away from the side that the edge comes from.
     const gp_Vec2d across = gp_Vec2d(-onward.Y(), onward.X()) * (onward.Crossed(arrival) >= 0 ? 1.0 : -1.0);
 
+    // Where the curves part, a contact beside the corner lies elsewhere on the surface than on the curve in space.
+    const struct
+    {
+        bool onFace;
+        bool inSpace;
+        const char* phrase;
+    } parts[] = {{true, true, ""}, {true, false, ", its p-curve only"}, {false, true, ", its curve in space only"}};
+    const bool isParted = Pick(engine, 2) == 0;
+    const auto& part = parts[Pick(engine, std::size(parts))];
+    // A vertex much wider than the edges that meet at it, as bending a corner onto it leaves it, lets the analyzer
+    // find a crossing along the neighbour that the vertex's tolerance would cover.
+    std::string widened;
+    if (isParted || Pick(engine, 2) == 0) {
+        const double spread = std::pow(10.0, 2.0 * Uniform(engine));
+        DataOf(use.end).Tolerance(spread * BRep_Tool::Tolerance(use.end));
+        widened = ", its vertex widened " + Number(spread) + " times";
+    }
+    if (isParted) {
+        const Change parted = PartedCorner(sheet, {use, *curves, atLast}, next, {corner, arrival, onward}, engine);
+        return parted ? *parted + widened : parted;
+    }
+    if (!part.inSpace && !curves->isStored)
+        return {};
     const double tolerance = BRep_Tool::Tolerance(use.end);
     const double along = Tolerances(engine);
     const double aside = Tolerances(engine);
@@ -309,11 +387,12 @@ Change MovedCorner(const FaceSheet& sheet, Engine& engine)
     };
     const auto& [move, what] = moves[Pick(engine, std::size(moves))];
     const std::optional<EdgeCurves> moved =
-        MovedEnd(sheet, *curves, atLast, move, sheet.Image(corner, move), BRep_Tool::Tolerance(use.edge));
+        MovedEnd(sheet, *curves, atLast, part.onFace ? move : gp_Vec2d(),
+                 part.inSpace ? sheet.Image(corner, move) : gp_Vec(), BRep_Tool::Tolerance(use.edge));
     if (!moved)
         return {};
     sheet.Replace(use.edge, *moved);
-    return "the end of an edge " + what + ", " + Settle(sheet, use.edge, engine);
+    return "the end of an edge " + what + part.phrase + widened + ", " + Settle(sheet, use.edge, engine);
 }
 
 Change MovedVertex(const FaceSheet& sheet, Engine& engine)
@@ -540,6 +619,83 @@ Change Bent(const FaceSheet& sheet, Engine& engine)
            " " + WhatIsTouched(sheet, *contact) + ", " + Settle(sheet, edge, engine);
 }
 
+//! Within the share of a period of a whole number of them.
+bool IsWholePeriods(double shift, double period)
+{
+    return std::abs(shift / period - std::round(shift / period)) <= 1e-12;
+}
+
+//! The curve with the same points at parameters `shift` further on: a line from an origin moved back along it, a
+//! spline with its knots moved on, or a curve that repeats itself after as many periods; none for other curves.
+template <class Curve, class Line, class Spline>
+opencascade::handle<Curve> Shifted(const opencascade::handle<Curve>& curve, double shift)
+{
+    if (const auto line = opencascade::handle<Line>::DownCast(curve))
+        return new Line(line->Value(-shift), line->Position().Direction());
+    if (curve->IsPeriodic() && IsWholePeriods(shift, curve->Period()))
+        return curve;
+    const auto spline = opencascade::handle<Spline>::DownCast(curve);
+    if (!spline)
+        return {};
+    const auto copy = opencascade::handle<Spline>::DownCast(spline->Copy());
+    TColStd_Array1OfReal knots(copy->Knots());
+    for (double& knot : knots)
+        knot += shift;
+    copy->SetKnots(knots);
+    return copy.get();
+}
+
+//! A straight p-curve turned about its point at `at` by the angle.
+Handle(Geom2d_Curve) Turned(const Handle(Geom2d_Curve) & pcurve, double at, double angle)
+{
+    const auto line = Handle(Geom2d_Line)::DownCast(pcurve);
+    if (!line)
+        return {};
+    const gp_Pnt2d pivot = line->Value(at);
+    const gp_Dir2d direction = line->Direction().Rotated(angle);
+    return new Geom2d_Line(pivot.Translated(-at * gp_Vec2d(direction)), direction);
+}
+
+Change MovedFar(const FaceSheet& sheet, Engine& engine)
+{
+    std::vector<const FaceUse*> uses;
+    for (const FaceLoop& loop : sheet.Loops())
+        for (const FaceUse& use : loop.uses)
+            if (!IsSeamOrPole(use.edge, sheet.Face()))
+                uses.push_back(&use);
+    if (uses.empty())
+        return {};
+    const TopoDS_Edge& edge = uses[Pick(engine, uses.size())]->edge;
+    const std::optional<EdgeCurves> curves = sheet.Curves(edge);
+    if (!curves)
+        return {};
+
+    // As far from the edge as thousands of its lengths up to ten million of them, and for a circle in whole turns.
+    const double lengths = std::pow(10.0, 3.0 + 4.0 * Uniform(engine));
+    double shift = lengths * (curves->last - curves->first) * (Pick(engine, 2) == 0 ? 1.0 : -1.0);
+    if (curves->curve->IsPeriodic())
+        shift = curves->curve->Period() * std::max(1.0, std::round(std::abs(shift) / curves->curve->Period()));
+    EdgeCurves far = *curves;
+    far.curve = Shifted<Geom_Curve, Geom_Line, Geom_BSplineCurve>(curves->curve, shift);
+    far.pcurve = curves->isStored ? Shifted<Geom2d_Curve, Geom2d_Line, Geom2d_BSplineCurve>(curves->pcurve, shift)
+                                  : curves->pcurve;
+    far.first += shift;
+    far.last += shift;
+    if (!far.curve || !far.pcurve)
+        return {};
+    std::string what = "the parameters of an edge moved " + Number(lengths) + " of its lengths from its origin";
+    // The analyzer takes a straight p-curve within a hair of an axis for the line along the axis.
+    if (curves->isStored && Pick(engine, 2) == 0) {
+        const double angle = std::pow(10.0, -14.0 + 4.0 * Uniform(engine));
+        far.pcurve = Turned(far.pcurve, far.first, angle);
+        if (!far.pcurve)
+            return {};
+        what += ", its p-curve turned by " + Number(angle);
+    }
+    sheet.Replace(edge, far);
+    return what + ", " + Settle(sheet, edge, engine);
+}
+
 Change Changed(const FaceSheet& sheet, FaceChange change, Engine& engine)
 {
     switch (change) {
@@ -551,6 +707,8 @@ Change Changed(const FaceSheet& sheet, FaceChange change, Engine& engine)
         return MovedLoop(sheet, engine);
     case FaceChange::Bend:
         return Bent(sheet, engine);
+    case FaceChange::Far:
+        return MovedFar(sheet, engine);
     }
     return {};
 }
@@ -646,6 +804,8 @@ const char* NameOf(FaceChange change)
         return "inner loop";
     case FaceChange::Bend:
         return "bend";
+    case FaceChange::Far:
+        return "far";
     }
     return "";
 }

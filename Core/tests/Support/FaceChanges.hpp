@@ -15,13 +15,15 @@
 //!     for (const FaceMiss& miss : figures.misses)
 //!         std::cout << "face " << miss.face << ": " << miss.description << '\n';
 //!
-//! Amounts are drawn log-uniformly between 0.1 and 100 times the tolerance of the vertex or edge at hand. Every number
-//! is drawn from a seed of its own, so a seed gives the same faces on every machine and with any number of threads.
+//! Amounts are drawn log-uniformly between 0.1 and 100 times the tolerance of the vertex or edge at hand, but where a
+//! change must keep within a tolerance, and distances from a curve's origin in lengths of the edge. Each try draws
+//! from a seed of its own, so a seed gives the same faces on every machine and with any number of threads.
 namespace orvek::test {
 
 enum class FaceChange
 {
-    //! Moves the end of an edge along its neighbour in the loop, onto it, past it or short of it.
+    //! Moves the end of an edge along its neighbour in the loop, onto it, past it or short of it: its curve in space
+    //! and its p-curve alike, or one of them only, so that they part by the move.
     Corner,
     //! Moves a vertex off its edges, or shrinks the tolerances of an edge and its vertices.
     Vertex,
@@ -29,10 +31,13 @@ enum class FaceChange
     InnerLoop,
     //! Bends a p-curve by one of its poles until it comes near, touches or crosses itself or another edge.
     Bend,
+    //! Moves the origin of a line, or of a circle by whole turns, far from its edge, with the parameters of both its
+    //! curves; a straight p-curve may also turn by a hair about the edge's start.
+    Far,
 };
 
 inline constexpr std::array kFaceChanges = {FaceChange::Corner, FaceChange::Vertex, FaceChange::InnerLoop,
-                                            FaceChange::Bend};
+                                            FaceChange::Bend, FaceChange::Far};
 
 const char* NameOf(FaceChange change);
 

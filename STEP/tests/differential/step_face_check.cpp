@@ -1,5 +1,5 @@
 // Changes the valid faces of STEP files in ways to which the analyzer is sensitive, and reports each changed face that
-// it rejects and the quick check does not doubt.
+// it rejects and the repair's final check passes.
 //
 //     step_face_check [--seed N] [--faces N] [--serial] FILE...
 

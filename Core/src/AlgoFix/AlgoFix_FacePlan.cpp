@@ -164,6 +164,7 @@ private:
         myHasSlit = AlgoFix_RemoveSlits(loops, mySurface, dropSeams) || myHasSlit;
         if (AlgoFix_IsBand(loops, mySurface))
             loops = OpenBands(std::move(loops));
+        AlgoFix_CutAtCrossings(loops, mySurface, myFarthest);
         AlgoFix_SplitAtPinches(loops, mySurface);
         return loops.empty() ? Regions() : AlgoFix_MakeRegions(std::move(loops), mySurface);
     }

@@ -213,6 +213,43 @@ TopoDS_Shape Hole(const Surface& surface, const gp_XY& centre, const gp_XY& radi
     return Ring(interpolation.Curve());
 }
 
+//! The curve y = depth x (x - 1) (x - 2) (x - 3) from x = 0 to 3 at height z, which crosses the x axis at 1 and 2.
+Handle(Geom_Curve) Wave(double depth, double z)
+{
+    const TColgp_Array1OfPnt poles =
+        Points({{0, 0, z}, {0.75, -4.5 * depth, z}, {1.5, 7.5 * depth, z}, {2.25, -4.5 * depth, z}, {3, 0, z}});
+    return new Geom_BSplineCurve(poles, Reals({0, 1}), Integers({5, 5}), 4);
+}
+
+//! The area between the x axis and the wave: its three lobes, whatever their senses.
+double WaveArea(double depth)
+{
+    return 49 * depth / 30;
+}
+
+//! A sliver on the plane z = 0 between the x axis and a wave, two sides that cross twice.
+TopoDS_Shape Sliver(double depth)
+{
+    const TopoDS_Vertex start = Vertex({}), end = Vertex({3, 0, 0});
+    return Flat({}, gp::DZ(), {Wire({Edge(Wave(depth, 0), 0, 1, start, end), Segment(start, end).Reversed()})});
+}
+
+//! The sliver as the top of a prism of height 1, whose sides cross where the sliver's do. The middle lobe faces the
+//! other way, so the volume counts it against the other two.
+TopoDS_Shape SliverPrism(double depth)
+{
+    const TopoDS_Vertex top[] = {Vertex({}), Vertex({3, 0, 0})}, bottom[] = {Vertex({0, 0, -1}), Vertex({3, 0, -1})};
+    const TopoDS_Shape straight = Segment(top[0], top[1]), straightBelow = Segment(bottom[0], bottom[1]);
+    const TopoDS_Shape wave = Edge(Wave(depth, 0), 0, 1, top[0], top[1]);
+    const TopoDS_Shape waveBelow = Edge(Wave(depth, -1), 0, 1, bottom[0], bottom[1]);
+    const TopoDS_Shape start = Segment(top[0], bottom[0]), end = Segment(top[1], bottom[1]);
+    return Solid({Flat({}, gp::DZ(), {Wire({wave, straight.Reversed()})}),
+                  Flat({0, 0, -1}, -gp::DZ(), {Wire({straightBelow, waveBelow.Reversed()})}),
+                  Flat({}, gp::DY(), {Wire({straight, end, straightBelow.Reversed(), start.Reversed()})}),
+                  Face(new Geom_SurfaceOfLinearExtrusion(Wave(depth, 0), gp::DZ()),
+                       {Wire({wave.Reversed(), start, waveBelow, end.Reversed()})})});
+}
+
 } // namespace
 
 TEST(FixShape, CylindersGetSeams)
@@ -712,6 +749,16 @@ TEST(FixShape, LoopsThatCrossEachOtherAreReported)
                     std::any_of(findings.begin(), findings.end(),
                                 [&](const std::string& finding) { return std::regex_search(finding, saysInvalid); }));
     }
+}
+
+//! Two sides of a face that cross bound a lobe on each side of the crossing; cut there, each lobe is a face, and no
+//! tolerance need cover the crossing.
+TEST(FixShape, SidesThatCrossAreCutIntoLobes)
+{
+    ExpectRepaired({
+        {"two sides that cross twice", [] { return Sliver(0.05); }, WaveArea(0.05), 1e-6},
+        {"a prism whose top and bottom are such faces", [] { return SliverPrism(0.05); }, 27 * 0.05 / 30, 1e-6},
+    });
 }
 
 TEST(FixShape, ACancelledRepairGivesNoShape)

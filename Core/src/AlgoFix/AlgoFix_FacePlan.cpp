@@ -1,5 +1,6 @@
 #include <AlgoFix/AlgoFix_FacePlan.hpp>
 
+#include <AlgoFix/AlgoFix_Area.hpp>
 #include <AlgoFix/AlgoFix_Bands.hpp>
 #include <AlgoFix/AlgoFix_KnotOrigin.hpp>
 #include <AlgoFix/AlgoFix_Limits.hpp>
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
 
 namespace orvek::internal {
 namespace {
@@ -31,16 +34,25 @@ constexpr double kReachPerShortestEdge = 0.1;
 
 constexpr double kStrayPerSize = 0.05;
 
+//! How far the area of a face's regions may differ from that of its loops beside the widening. The two measures agree
+//! to better than a thousandth on every face of the corpus whose repair keeps its area.
+constexpr double kMeasuringShare = 0.01;
+
+//! Roughly how long a coedge is.
+double RoughLength(const AlgoFix_Coedge& coedge)
+{
+    const gp_Pnt middle = coedge.curve->Value(coedge.Parameter(0.5));
+    return middle.Distance(coedge.curve->Value(coedge.ends[0].parameter)) +
+           middle.Distance(coedge.curve->Value(coedge.ends[1].parameter));
+}
+
 //! Roughly how long the shortest edge of the face is.
 double ShortestEdge(const AlgoFix_Wires& wires)
 {
     double shortest = Precision::Infinite();
     for (const AlgoFix_Loop& loop : wires.loops)
-        for (const AlgoFix_Coedge& coedge : loop.coedges) {
-            const gp_Pnt middle = coedge.curve->Value(coedge.Parameter(0.5));
-            shortest = std::min(shortest, middle.Distance(coedge.curve->Value(coedge.ends[0].parameter)) +
-                                              middle.Distance(coedge.curve->Value(coedge.ends[1].parameter)));
-        }
+        for (const AlgoFix_Coedge& coedge : loop.coedges)
+            shortest = std::min(shortest, RoughLength(coedge));
     return shortest;
 }
 
@@ -76,6 +88,7 @@ public:
             return plan;
 
         plan.hasStrayEdge = deviation > myStrayDistance;
+        const double bound = BoundArea();
         plan.regions = LayOutAnyWay();
         plan.isUnsound = plan.regions.empty();
         if (plan.isUnsound && (plan.hasStrayEdge || mySurface.IsPlane() || myWires.loops.empty()))
@@ -86,6 +99,9 @@ public:
         plan.outcome = Outcome::Planned;
         plan.takesMostOfSurface = !plan.isUnsound && TakesMostOfSurface(plan.regions);
         plan.hasCrossingLoops = !plan.isUnsound && AlgoFix_LoopsCross(plan.regions, mySurface);
+        for (const AlgoFix_Region& region : plan.regions)
+            plan.areas.push_back(AlgoFix_Area(region, mySurface));
+        plan.changesArea = !plan.isUnsound && !myHasLobes && !std::isnan(bound) && !BoundsAlike(bound, plan.areas);
         plan.surface = AlgoFix_MoveKnotOrigin(plan.regions, mySurface);
         plan.mayLoseEdges = myHasSlit || !myWires.loneVertices.empty();
         const GeomAdaptor_Surface carrier(plan.surface);
@@ -136,6 +152,52 @@ private:
         return regions.empty() ? LayOut(myWires.loops, true) : std::move(regions);
     }
 
+    //! What the file's loops bound where their senses choose it: on a surface that closes on itself, where it is
+    //! known but for whole surfaces, or where loops go round the surface, beside which the other loops are holes.
+    //! NaN elsewhere, where loops bound what they enclose whatever their senses, and regions are nested by just that.
+    double BoundArea() const
+    {
+        constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+        if (myWires.loops.empty() || mySurface.IsSpindle())
+            return kUnknown;
+        const Loops loops = Unrolled(myWires.loops);
+        if (mySurface.IsWatertight()) {
+            const double area = AlgoFix_Area(loops, mySurface);
+            if (area > 0.0)
+                return area;
+            const double whole = AlgoFix_WholeArea(mySurface);
+            return whole > 0.0 ? area + whole * std::ceil(-area / whole + 1e-9) : kUnknown;
+        }
+
+        Loops rims;
+        double holes = 0.0;
+        for (const AlgoFix_Loop& loop : loops)
+            if (loop.Winds())
+                rims.push_back(loop);
+            else
+                holes += std::abs(AlgoFix_Area({loop}, mySurface));
+        // Rims bound the band between them whichever way they run; a sense that would bound it inside out is turned.
+        return rims.empty() ? kUnknown : std::abs(AlgoFix_Area(rims, mySurface)) - holes;
+    }
+
+    //! Whether the regions bound the area, but for what measuring and the widening of vertices and edges explain.
+    bool BoundsAlike(double bound, const std::vector<double>& areas) const
+    {
+        const double area = std::accumulate(areas.begin(), areas.end(), 0.0);
+        const double widening = myFarthest * Perimeter();
+        return std::abs(area - bound) <= kMeasuringShare * std::max(std::abs(area), std::abs(bound)) + widening;
+    }
+
+    //! Roughly how long the file's loops are.
+    double Perimeter() const
+    {
+        double length = 0.0;
+        for (const AlgoFix_Loop& loop : myWires.loops)
+            for (const AlgoFix_Coedge& coedge : loop.coedges)
+                length += RoughLength(coedge);
+        return length;
+    }
+
     double Area(const Regions& regions) const
     {
         double area = 0.0;
@@ -164,8 +226,10 @@ private:
         myHasSlit = AlgoFix_RemoveSlits(loops, mySurface, dropSeams) || myHasSlit;
         if (AlgoFix_IsBand(loops, mySurface))
             loops = OpenBands(std::move(loops));
-        AlgoFix_CutAtCrossings(loops, mySurface, myFarthest);
+        const std::size_t count = loops.size();
+        myHasLobes = AlgoFix_CutAtCrossings(loops, mySurface, myFarthest) || myHasLobes;
         AlgoFix_SplitAtPinches(loops, mySurface);
+        myHasLobes = myHasLobes || loops.size() != count;
         return loops.empty() ? Regions() : AlgoFix_MakeRegions(std::move(loops), mySurface);
     }
 
@@ -189,6 +253,7 @@ private:
     double myFarthest;      //!< a corner that takes a tolerance beyond this is mended another way, if it can be
     AlgoFix_Surface mySurface;
     bool myHasSlit = false;
+    bool myHasLobes = false; //!< a loop was split where it crosses or touches itself
 };
 
 } // namespace

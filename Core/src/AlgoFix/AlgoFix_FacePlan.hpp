@@ -21,12 +21,14 @@ struct AlgoFix_FacePlan
     Handle(Geom_Surface) surface;
     std::vector<AlgoFix_Region> regions;
     std::vector<double> coneVolumes; //!< of each region, when an apex was given
+    std::vector<double> areas;       //!< of each region
     std::vector<AlgoFix_VertexTolerance> vertexTolerances;
 
     bool takesMostOfSurface = false; //!< half or more of a surface that encloses a space
     bool isUnsound = false;          //!< the loops bound no part of the surface, and are kept as they are
     bool hasStrayEdge = false;       //!< some edge lies far from the surface
     bool hasCrossingLoops = false;   //!< two loops cross each other, so the file bounds no region
+    bool changesArea = false;        //!< the regions bound another area than the file's loops do
     bool mayLoseEdges = true;        //!< not every edge of the face is known to be in the regions
 };
 

@@ -170,6 +170,9 @@ private:
         const std::vector<std::size_t> folded = AlgoFix_FindFoldedFaces(myPlans);
         const std::optional<gp_Pnt> apex = folded.empty() ? std::nullopt : Apex();
         for (const std::size_t i : folded) {
+            // Where the plan bounds another area than the loops, its taking most of the surface tells nothing.
+            if (myPlans[i].changesArea)
+                continue;
             const TopoDS_Face turned = TopoDS::Face(myFaces[i].Reversed());
             AlgoFix_FacePlan plan = AlgoFix_PlanFace(turned, mySurfaces[i], myTolerance, apex ? &*apex : nullptr);
             if (plan.outcome == Outcome::Planned && !plan.isUnsound)
@@ -236,9 +239,13 @@ private:
             Report("An edge lies far from the surface of its face");
         if (plan.hasCrossingLoops)
             Report("Two boundaries of a face cross each other");
+        if (plan.changesArea)
+            Report("A face covers another area than its boundary encloses");
         const AlgoFix_Shapes faces = AlgoFix_BuildFaces(face, plan, *myResult.history);
         for (std::size_t i = 0; i < plan.coneVolumes.size(); ++i)
             myVolumes.emplace(faces[i].TShape().get(), plan.coneVolumes[i]);
+        for (std::size_t i = 0; i < plan.areas.size() && i < faces.size(); ++i)
+            myAreas.emplace(faces[i].TShape().get(), plan.areas[i]);
     }
 
     void BuildShells()
@@ -282,7 +289,7 @@ private:
         for (const auto& [index, tolerances] : myFarFaces)
             for (const auto& [shape, tolerance] : tolerances)
                 ++uses[shape.TShape().get()];
-        AlgoFix_Rebuilder rebuilder(*myResult.history, myTolerance);
+        AlgoFix_Rebuilder rebuilder(*myResult.history, myTolerance, &myAreas);
         for (auto& [index, tolerances] : myFarFaces) {
             const AlgoFix_Shapes pieces = Pieces(*myResult.history, myFaces[index]);
             if (pieces.size() != 1 || !pieces.front().IsSame(myFaces[index]))
@@ -301,7 +308,7 @@ private:
         if (myResult.shape.IsNull())
             return;
 
-        AlgoFix_Rebuilder rebuilder(*myResult.history, myTolerance);
+        AlgoFix_Rebuilder rebuilder(*myResult.history, myTolerance, &myAreas);
         std::unordered_set<const TopoDS_TShape*> tried;
         for (int round = 1; round <= kRebuildRounds; ++round) {
             bool hasRebuilt = false;
@@ -400,6 +407,7 @@ private:
     std::vector<AlgoFix_FacePlan> myPlans;
     std::vector<std::pair<std::size_t, AlgoFix_Tolerances>> myFarFaces; //!< built last, with what others need
     AlgoFix_ShellFixer::ConeVolumes myVolumes;
+    AlgoFix_Areas myAreas; //!< what the loops of each built face bound
     AlgoFix_Merger myMerger;
     AlgoFix_Shapes myPossibleLosses;
     AlgoFix_Result myResult;

@@ -4,6 +4,7 @@
 #include <AlgoFix/AlgoFix_Limits.hpp>
 #include <AlgoFix/AlgoFix_Validity.hpp>
 
+#include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_GCurve.hxx>
 #include <BRep_TEdge.hxx>
@@ -11,6 +12,7 @@
 #include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box2d.hxx>
+#include <GProp_GProps.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Face.hxx>
@@ -25,6 +27,7 @@
 #include <TopoDS_Vertex.hxx>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace orvek::internal {
@@ -35,6 +38,9 @@ using namespace AlgoFix_Topology;
 //! Healing may widen tolerances this far beyond the file's precision, and never below the floor.
 constexpr double kToleranceGrowth = 10.0;
 constexpr double kToleranceFloor = 1e-3;
+
+//! A healed face may differ in area from the face that it replaces by this share, beside what its tolerances explain.
+constexpr double kAreaShare = 1e-3;
 
 BRep_TEdge& Data(const TopoDS_Shape& edge)
 {
@@ -127,6 +133,18 @@ double LargestTolerance(const TopoDS_Face& face)
     for (TopExp_Explorer vertex(face, TopAbs_VERTEX); vertex.More(); vertex.Next())
         largest = std::max(largest, BRep_Tool::Tolerance(TopoDS::Vertex(vertex.Current())));
     return largest;
+}
+
+//! Whether the healed face covers the area that its loops bound, but for what the widest tolerance of the face
+//! before or after lets a boundary move. Healing can make a face valid by leaving parts of it out, as the lobes of a
+//! loop that crosses itself.
+bool KeepsArea(double bound, double toleranceBefore, const TopoDS_Face& healed)
+{
+    GProp_GProps area, length;
+    BRepGProp::SurfaceProperties(healed, area);
+    BRepGProp::LinearProperties(healed, length);
+    const double widening = 2 * std::max(toleranceBefore, LargestTolerance(healed)) * length.Mass();
+    return std::abs(std::abs(area.Mass()) - bound) <= widening + kAreaShare * bound;
 }
 
 //! Sets the tolerance of an edge or a vertex, down as well as up.
@@ -226,8 +244,8 @@ TopoDS_Face HealAlone(const TopoDS_Face& bare, double tolerance, const Handle(Sh
 
 } // namespace
 
-AlgoFix_Rebuilder::AlgoFix_Rebuilder(BRepTools_ReShape& history, double tolerance)
-    : myHistory(history), myTolerance(tolerance), myChanges(new ShapeBuild_ReShape)
+AlgoFix_Rebuilder::AlgoFix_Rebuilder(BRepTools_ReShape& history, double tolerance, const AlgoFix_Areas* areas)
+    : myHistory(history), myTolerance(tolerance), myAreas(areas), myChanges(new ShapeBuild_ReShape)
 {
 }
 
@@ -367,6 +385,10 @@ AlgoFix_Rebuilder::Heal(const TopoDS_Face& face, const std::vector<AlgoFix_Shape
     if (!surface)
         return {};
 
+    const auto bound = myAreas ? myAreas->find(face.TShape().get()) : AlgoFix_Areas::const_iterator();
+    const bool knowsArea = myAreas && bound != myAreas->end() && std::isfinite(bound->second);
+    const double toleranceBefore = LargestTolerance(forward);
+
     Attempt attempt;
     const TopTools_MapOfShape meetBadly = keepsFitting ? EdgesThatMeetBadly(loops, forward) : TopTools_MapOfShape();
     TopoDS_Face bare = TopoDS::Face(forward.EmptyCopied());
@@ -391,6 +413,8 @@ AlgoFix_Rebuilder::Heal(const TopoDS_Face& face, const std::vector<AlgoFix_Shape
     } catch (const Standard_Failure&) {
         attempt.healed.Nullify();
     }
+    if (!attempt.healed.IsNull() && knowsArea && !KeepsArea(bound->second, toleranceBefore, attempt.healed))
+        attempt.healed.Nullify();
     if (attempt.healed.IsNull()) {
         attempt.Restore();
         return {};

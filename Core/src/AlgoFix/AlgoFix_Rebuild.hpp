@@ -7,20 +7,26 @@
 #include <TopoDS_Face.hxx>
 
 #include <optional>
+#include <unordered_map>
 
 namespace orvek::internal {
+
+//! The area that the loops of each face bound, by its shape.
+using AlgoFix_Areas = std::unordered_map<const TopoDS_TShape*, double>;
 
 //! The slow road for the faces that the repair left invalid: each is rebuilt on its own, from the edges that the file
 //! gave it, with Open CASCADE's healing, and kept only if `BRepCheck_Analyzer` accepts it.
 //!
 //! A rebuilt face keeps its identity, so shells and the history stay as they are; a face whose rebuilding fails is
-//! left as it was. Not for use on several threads: neighbouring faces share edges.
+//! left as it was. So is a face whose rebuilt area differs from what its loops bound beyond what the tolerances
+//! explain. Not for use on several threads: neighbouring faces share edges.
 class ORVEK_CORE_EXPORT AlgoFix_Rebuilder
 {
 public:
     //! \param history what the repair has made of the shape so far; rebuilt faces record their new wires in it.
     //! \param tolerance the precision that the file claims, in millimetres.
-    AlgoFix_Rebuilder(BRepTools_ReShape& history, double tolerance);
+    //! \param areas what the loops of faces bound; a face that is not there may change its area. Must outlive this.
+    AlgoFix_Rebuilder(BRepTools_ReShape& history, double tolerance, const AlgoFix_Areas* areas = nullptr);
 
     //! Whether the face is valid now.
     //! \param originals the wires of the face as the file gave them; empty for a face that the repair cut out of
@@ -60,6 +66,7 @@ private:
 
     BRepTools_ReShape& myHistory;
     double myTolerance;
+    const AlgoFix_Areas* myAreas;
     Handle(ShapeBuild_ReShape) myChanges;
     bool myHasChanges = false;
 };

@@ -761,6 +761,33 @@ TEST(FixShape, SidesThatCrossAreCutIntoLobes)
     });
 }
 
+//! A face whose repaired area is not what its loops bound comes with a finding that says so. Two loops that run one
+//! equator of a torus once each way bound nothing, so the face is the patch alone; taken for the rims of a band, they
+//! would make it the rest of the torus.
+TEST(FixShape, AFaceThatCoversAnotherAreaThanItsLoopsBoundIsReported)
+{
+    constexpr const char* kOtherArea = "A face covers another area than its boundary encloses";
+    const Surface torus = Torus();
+    const TopoDS_Shape patch = Hole(torus, {1, 1}, {0.3, 0.2}).Reversed();
+    const TopoDS_Edge equator = Circle(Level(0), 12);
+    const double bound = Measure(Fix(Face(torus, {patch})).shape);
+    const struct
+    {
+        const char* name;
+        TopoDS_Shape face;
+    } cases[] = {
+        {"one edge each way", Face(torus, {patch, equator, equator.Reversed()})},
+        {"two edges on one circle", Face(torus, {patch, equator, Circle(Level(0), 12).Reversed()})},
+    };
+    for (const auto& [name, face] : cases) {
+        SCOPED_TRACE(name);
+        const AlgoFix_Result result = Fix(face);
+        const bool isReported =
+            std::find(result.findings.begin(), result.findings.end(), kOtherArea) != result.findings.end();
+        EXPECT_TRUE(std::abs(Measure(result.shape) - bound) <= 1e-3 * bound || isReported) << Measure(result.shape);
+    }
+}
+
 TEST(FixShape, ACancelledRepairGivesNoShape)
 {
     Base_ProgressStatus status;

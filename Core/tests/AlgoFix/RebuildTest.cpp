@@ -5,9 +5,12 @@
 #include <Base/Base_ProgressScope.hpp>
 
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
 #include <BRepTools.hxx>
+#include <GProp_GProps.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <ShapeAnalysis_ShapeTolerance.hxx>
 #include <TopExp.hxx>
@@ -112,6 +115,14 @@ AlgoFix_Tolerances AsGiven(const TopoDS_Face& face)
     return tolerances;
 }
 
+//! The area of a face, from its edges' p-curves where it has them, else from their curves.
+double Area(const TopoDS_Shape& face)
+{
+    GProp_GProps properties;
+    BRepGProp::SurfaceProperties(face, properties, 1e-9);
+    return properties.Mass();
+}
+
 std::string Text(const TopoDS_Shape& shape)
 {
     std::ostringstream text;
@@ -159,5 +170,44 @@ TEST(Rebuilder, AFaceThatNeedsAFarToleranceIsKeptOnlyIfRebuildingNeedsLess)
             EXPECT_TRUE(std::any_of(wires.begin(), wires.end(),
                                     [&](const TopoDS_Shape& wire) { return wire.IsSame(successor); }));
         }
+    }
+}
+
+//! A face whose two sides cross twice, as a file gives it: three lobes, the middle one turned. Healing it alone can
+//! make it valid only by leaving lobes out, so it must either keep what its loop bounds or stay as it was, for the
+//! repair to report it.
+TEST(Rebuilder, ARebuiltFaceKeepsTheAreaOfItsLoops)
+{
+    // The side y = depth x (x - 1) (x - 2) (x - 3) for x from 0 to 3, against the x axis.
+    constexpr double depth = 0.05;
+    TColgp_Array1OfPnt poles(1, 5);
+    const gp_Pnt points[] = {
+        {0, 0, 0}, {0.75, -4.5 * depth, 0}, {1.5, 7.5 * depth, 0}, {2.25, -4.5 * depth, 0}, {3, 0, 0}};
+    for (int i = 1; i <= 5; ++i)
+        poles(i) = points[i - 1];
+    TColStd_Array1OfReal knots(1, 2);
+    knots(1) = 0;
+    knots(2) = 1;
+    TColStd_Array1OfInteger multiplicities(1, 2);
+    multiplicities.Init(5);
+    const TopoDS_Vertex start = Vertex({}), end = Vertex({3, 0, 0});
+    const TopoDS_Face face =
+        TopoDS::Face(Flat({}, gp::DZ(),
+                          {Wire({Edge(new Geom_BSplineCurve(poles, knots, multiplicities, 4), 0, 1, start, end),
+                                 Segment(start, end).Reversed()})}));
+    // The lobes bound 19, 11 and 19 thirtieths of the depth; counted with their senses, the middle one goes against
+    // the others.
+    ASSERT_NEAR(Area(face), 27 * depth / 30, 1e-6);
+    const double bound = 49 * depth / 30;
+    const std::string text = Text(face);
+
+    const Handle(BRepTools_ReShape) history = new BRepTools_ReShape;
+    const AlgoFix_Areas areas = {{face.TShape().get(), bound}};
+    AlgoFix_Rebuilder rebuilder(*history, 1e-6, &areas);
+    if (rebuilder.Rebuild(face, Wires(face))) {
+        EXPECT_TRUE(BRepCheck_Analyzer(face).IsValid());
+        EXPECT_NEAR(Area(face), bound, 1e-3 * bound);
+    } else {
+        EXPECT_EQ(Text(face), text);
     }
 }

@@ -72,9 +72,10 @@ double Reach(const AlgoFix_Wires& wires, double tolerance)
 class Planner
 {
 public:
-    Planner(AlgoFix_Wires& wires, const Handle(Geom_Surface) & surface, double tolerance)
-        : myWires(wires), myPrecision(std::clamp(tolerance, kFinestPrecision, kCoarsestPrecision)),
-          myReach(Reach(wires, tolerance)),
+    //! \param measures whether the plan gives the area of each region wherever it can.
+    Planner(AlgoFix_Wires& wires, const Handle(Geom_Surface) & surface, double tolerance, bool measures = false)
+        : myMeasures(measures), myWires(wires),
+          myPrecision(std::clamp(tolerance, kFinestPrecision, kCoarsestPrecision)), myReach(Reach(wires, tolerance)),
           myStrayDistance(std::max(kStrayPerSize * wires.size, 10.0 * std::max(tolerance, kShortestReach))),
           myFarthest(kFarPastUncertainty * tolerance), mySurface(surface, wires.probes, myReach)
     {
@@ -99,8 +100,9 @@ public:
         plan.outcome = Outcome::Planned;
         plan.takesMostOfSurface = !plan.isUnsound && TakesMostOfSurface(plan.regions);
         plan.hasCrossingLoops = !plan.isUnsound && AlgoFix_LoopsCross(plan.regions, mySurface);
-        for (const AlgoFix_Region& region : plan.regions)
-            plan.areas.push_back(AlgoFix_Area(region, mySurface));
+        if (myMeasures || !std::isnan(bound))
+            for (const AlgoFix_Region& region : plan.regions)
+                plan.areas.push_back(AlgoFix_Area(region, mySurface));
         plan.changesArea = !plan.isUnsound && !myHasLobes && !std::isnan(bound) && !BoundsAlike(bound, plan.areas);
         plan.surface = AlgoFix_MoveKnotOrigin(plan.regions, mySurface);
         plan.mayLoseEdges = myHasSlit || !myWires.loneVertices.empty();
@@ -158,7 +160,8 @@ private:
     double BoundArea() const
     {
         constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
-        if (myWires.loops.empty() || mySurface.IsSpindle())
+        const bool canWind = mySurface.Period(kAxisU) > 0.0 || mySurface.Period(kAxisV) > 0.0;
+        if (myWires.loops.empty() || !canWind || mySurface.IsSpindle())
             return kUnknown;
         const Loops loops = Unrolled(myWires.loops);
         if (mySurface.IsWatertight()) {
@@ -246,6 +249,7 @@ private:
         return opened;
     }
 
+    bool myMeasures;
     AlgoFix_Wires& myWires;
     double myPrecision;     //!< how closely p-curves are fitted
     double myReach;         //!< how near a point must be to a pole, or a surface's ends to each other, to coincide
@@ -278,6 +282,25 @@ AlgoFix_FacePlan AlgoFix_PlanFace(const TopoDS_Face& face, const Handle(Geom_Sur
         return Planner(wires, surface, tolerance).Plan(BRep_Tool::Surface(face), apex);
     } catch (const Standard_Failure&) {
         return plan;
+    }
+}
+
+double AlgoFix_PlannedArea(const TopoDS_Face& face, double tolerance)
+{
+    constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+    const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    if (!surface)
+        return kUnknown;
+    try {
+        AlgoFix_Wires wires(face);
+        if (wires.isDamaged || wires.isOpen)
+            return kUnknown;
+        const AlgoFix_FacePlan plan = Planner(wires, surface, tolerance, true).Plan(surface, nullptr);
+        if (plan.outcome != Outcome::Planned || plan.isUnsound)
+            return kUnknown;
+        return std::accumulate(plan.areas.begin(), plan.areas.end(), 0.0);
+    } catch (const Standard_Failure&) {
+        return kUnknown;
     }
 }
 

@@ -21,7 +21,7 @@ struct AlgoFix_FacePlan
     Handle(Geom_Surface) surface;
     std::vector<AlgoFix_Region> regions;
     std::vector<double> coneVolumes; //!< of each region, when an apex was given
-    std::vector<double> areas;       //!< of each region
+    std::vector<double> areas;       //!< of each region, where the area that the file's loops bound is known
     std::vector<AlgoFix_VertexTolerance> vertexTolerances;
 
     bool takesMostOfSurface = false; //!< half or more of a surface that encloses a space
@@ -37,5 +37,9 @@ struct AlgoFix_FacePlan
 //! \param apex for the volume estimates; null when none are wanted.
 AlgoFix_FacePlan AlgoFix_PlanFace(const TopoDS_Face& face, const Handle(Geom_Surface) & surface, double tolerance,
                                   const gp_Pnt* apex);
+
+//! The area of the regions that a plan of the face would make, from its edges' curves in space, whatever its
+//! p-curves; NaN where the face cannot be planned. For a face oriented forward.
+double AlgoFix_PlannedArea(const TopoDS_Face& face, double tolerance);
 
 } // namespace orvek::internal

@@ -244,8 +244,6 @@ private:
         const AlgoFix_Shapes faces = AlgoFix_BuildFaces(face, plan, *myResult.history);
         for (std::size_t i = 0; i < plan.coneVolumes.size(); ++i)
             myVolumes.emplace(faces[i].TShape().get(), plan.coneVolumes[i]);
-        for (std::size_t i = 0; i < plan.areas.size() && i < faces.size(); ++i)
-            myAreas.emplace(faces[i].TShape().get(), plan.areas[i]);
     }
 
     void BuildShells()
@@ -289,7 +287,7 @@ private:
         for (const auto& [index, tolerances] : myFarFaces)
             for (const auto& [shape, tolerance] : tolerances)
                 ++uses[shape.TShape().get()];
-        AlgoFix_Rebuilder rebuilder(*myResult.history, myTolerance, &myAreas);
+        AlgoFix_Rebuilder rebuilder(*myResult.history, myTolerance);
         for (auto& [index, tolerances] : myFarFaces) {
             const AlgoFix_Shapes pieces = Pieces(*myResult.history, myFaces[index]);
             if (pieces.size() != 1 || !pieces.front().IsSame(myFaces[index]))
@@ -308,7 +306,7 @@ private:
         if (myResult.shape.IsNull())
             return;
 
-        AlgoFix_Rebuilder rebuilder(*myResult.history, myTolerance, &myAreas);
+        AlgoFix_Rebuilder rebuilder(*myResult.history, myTolerance);
         std::unordered_set<const TopoDS_TShape*> tried;
         for (int round = 1; round <= kRebuildRounds; ++round) {
             bool hasRebuilt = false;
@@ -407,7 +405,6 @@ private:
     std::vector<AlgoFix_FacePlan> myPlans;
     std::vector<std::pair<std::size_t, AlgoFix_Tolerances>> myFarFaces; //!< built last, with what others need
     AlgoFix_ShellFixer::ConeVolumes myVolumes;
-    AlgoFix_Areas myAreas; //!< what the loops of each built face bound
     AlgoFix_Merger myMerger;
     AlgoFix_Shapes myPossibleLosses;
     AlgoFix_Result myResult;

@@ -6,6 +6,7 @@
 #include <Precision.hxx>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -400,15 +401,18 @@ public:
         std::vector<Box> boxes;
         for (std::size_t i = 0; i < mySides.size(); ++i) {
             const auto& [from, to] = myPlaces[i];
-            const double margin = myErrors[mySides[i].coedge];
+            const double margin = myMargins[i];
             boxes.push_back({{std::min(from.X(), to.X()) - margin, std::min(from.Y(), to.Y()) - margin},
                              {std::max(from.X(), to.X()) + margin, std::max(from.Y(), to.Y()) + margin},
                              i});
         }
         const std::size_t last = mySides.size() - 1;
         VisitOverlaps(boxes, boxes, 0.0, [&](std::size_t i, std::size_t j) {
-            if (i < j && j != i + 1 && !(i == 0 && j == last))
-                Compare(mySides[i], mySides[j]);
+            const auto& [p0, p1] = myPlaces[i];
+            const auto& [q0, q1] = myPlaces[j];
+            if (i < j && j != i + 1 && !(i == 0 && j == last) &&
+                Meet(p0, p1, q0, q1, myMargins[i] + myMargins[j]) != Meeting::Apart)
+                Compare(i, j);
             return false;
         });
         return std::move(myCrossings);
@@ -417,10 +421,9 @@ public:
 private:
     gp_XY At(std::size_t coedge, double fraction) const { return myLoop.coedges[coedge].At(fraction, mySurface); }
 
-    //! A side per span of each coedge that may be cut, and how far each coedge may stray from its sides.
+    //! A side per span of each coedge that may be cut, and how far the coedge may stray from each.
     void MakeRoughSides()
     {
-        myErrors.assign(myLoop.coedges.size(), 0.0);
         for (std::size_t k = 0; k < myLoop.coedges.size(); ++k) {
             const AlgoFix_Coedge& coedge = myLoop.coedges[k];
             if (coedge.kind != AlgoFix_Coedge::Kind::Given)
@@ -430,26 +433,31 @@ private:
             for (int span = 1; span <= spans; ++span) {
                 const double fraction = static_cast<double>(span) / spans;
                 const gp_XY to = At(k, fraction);
-                if (spans > 1) {
-                    const gp_XY middle = At(k, (span - 0.5) / spans);
-                    // Twice the estimate, since a span may bulge most away from its middle.
-                    myErrors[k] = std::max(myErrors[k], 2.0 * (middle - (from + to) / 2).Modulus());
-                }
+                const gp_XY middle = spans > 1 ? At(k, (span - 0.5) / spans) : (from + to) / 2;
                 mySides.push_back({k, static_cast<double>(span - 1) / spans, fraction});
                 myPlaces.emplace_back(from, to);
+                // Twice the estimate, since a span may bulge most away from its middle.
+                myMargins.push_back(2.0 * (middle - (from + to) / 2).Modulus());
                 from = to;
             }
         }
     }
 
-    void Compare(const Stretch& a, const Stretch& b)
+    //! Looks for crossings of two sides along finer polygons of their stretches.
+    void Compare(std::size_t one, std::size_t other)
     {
-        constexpr int kSteps = 16;
-        std::vector<gp_XY> alongA, alongB;
-        for (int step = 0; step <= kSteps; ++step) {
-            alongA.push_back(At(a.coedge, a.At(static_cast<double>(step) / kSteps)));
-            alongB.push_back(At(b.coedge, b.At(static_cast<double>(step) / kSteps)));
-        }
+        constexpr int kSteps = 8;
+        const auto follow = [this](std::size_t side) {
+            std::array<gp_XY, kSteps + 1> points;
+            points.front() = myPlaces[side].first;
+            points.back() = myPlaces[side].second;
+            for (int step = 1; step < kSteps; ++step)
+                points[step] = At(mySides[side].coedge, mySides[side].At(static_cast<double>(step) / kSteps));
+            return points;
+        };
+        const Stretch& a = mySides[one];
+        const Stretch& b = mySides[other];
+        const std::array<gp_XY, kSteps + 1> alongA = follow(one), alongB = follow(other);
         for (int i = 0; i < kSteps; ++i)
             for (int j = 0; j < kSteps; ++j)
                 if (IsStrictlyAcross(alongA[i], alongA[i + 1], alongB[j], alongB[j + 1]))
@@ -555,7 +563,7 @@ private:
     double myCornerWidth;
     std::vector<Stretch> mySides;
     std::vector<std::pair<gp_XY, gp_XY>> myPlaces; //!< of each side's ends
-    std::vector<double> myErrors;                  //!< of each coedge
+    std::vector<double> myMargins;                 //!< how far the coedge may stray from each side
     std::vector<SelfCrossing> myCrossings;
 };
 

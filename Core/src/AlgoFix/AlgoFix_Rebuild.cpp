@@ -1,6 +1,7 @@
 #include <AlgoFix/AlgoFix_Rebuild.hpp>
 
 #include <AlgoFix/AlgoFix_FaceCheck.hpp>
+#include <AlgoFix/AlgoFix_FacePlan.hpp>
 #include <AlgoFix/AlgoFix_Limits.hpp>
 #include <AlgoFix/AlgoFix_Validity.hpp>
 
@@ -67,6 +68,8 @@ public:
             myVertices.push_back({vertex.Value(), point.Pnt(), point.Tolerance()});
         }
     }
+
+    const TopoDS_Shape& Edge() const { return myEdge; }
 
     void Restore() const
     {
@@ -135,16 +138,48 @@ double LargestTolerance(const TopoDS_Face& face)
     return largest;
 }
 
-//! Whether the healed face covers the area that its loops bound, but for what the widest tolerance of the face
-//! before or after lets a boundary move. Healing can make a face valid by leaving parts of it out, as the lobes of a
-//! loop that crosses itself.
-bool KeepsArea(double bound, double toleranceBefore, const TopoDS_Face& healed)
+//! Roughly how long the boundary of a face is.
+double Perimeter(const TopoDS_Face& face)
 {
-    GProp_GProps area, length;
-    BRepGProp::SurfaceProperties(healed, area);
-    BRepGProp::LinearProperties(healed, length);
-    const double widening = 2 * std::max(toleranceBefore, LargestTolerance(healed)) * length.Mass();
-    return std::abs(std::abs(area.Mass()) - bound) <= widening + kAreaShare * bound;
+    constexpr int kChords = 8;
+    double length = 0.0;
+    for (TopExp_Explorer explorer(face, TopAbs_EDGE); explorer.More(); explorer.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(explorer.Current());
+        double first = 0.0, last = 0.0;
+        const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+        if (!curve)
+            continue;
+        gp_Pnt from = curve->Value(first);
+        for (int chord = 1; chord <= kChords; ++chord) {
+            const gp_Pnt to = curve->Value(std::lerp(first, last, static_cast<double>(chord) / kChords));
+            length += from.Distance(to);
+            from = to;
+        }
+    }
+    return length;
+}
+
+//! The area of a face as that of the face before healing is measured: by a plan of its edges in space, or else by
+//! integrating over the face.
+double AreaOf(const TopoDS_Face& face, double tolerance)
+{
+    const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
+    if (const double area = AlgoFix_PlannedArea(forward, tolerance); std::isfinite(area))
+        return area;
+    GProp_GProps properties;
+    BRepGProp::SurfaceProperties(forward, properties);
+    return std::abs(properties.Mass());
+}
+
+//! Whether the healed face covers the area that the face bounded, but for what the widest tolerance before or after
+//! lets a boundary move. Healing can make a face valid by leaving parts of it out, as the lobes of a loop that crosses
+//! itself.
+bool KeepsArea(double bound, double toleranceBefore, const TopoDS_Face& healed, double tolerance)
+{
+    if (!std::isfinite(bound))
+        return true;
+    const double widening = 2 * std::max(toleranceBefore, LargestTolerance(healed)) * Perimeter(healed);
+    return std::abs(AreaOf(healed, tolerance) - bound) <= widening + kAreaShare * bound;
 }
 
 //! Sets the tolerance of an edge or a vertex, down as well as up.
@@ -244,8 +279,8 @@ TopoDS_Face HealAlone(const TopoDS_Face& bare, double tolerance, const Handle(Sh
 
 } // namespace
 
-AlgoFix_Rebuilder::AlgoFix_Rebuilder(BRepTools_ReShape& history, double tolerance, const AlgoFix_Areas* areas)
-    : myHistory(history), myTolerance(tolerance), myAreas(areas), myChanges(new ShapeBuild_ReShape)
+AlgoFix_Rebuilder::AlgoFix_Rebuilder(BRepTools_ReShape& history, double tolerance)
+    : myHistory(history), myTolerance(tolerance), myChanges(new ShapeBuild_ReShape)
 {
 }
 
@@ -325,11 +360,15 @@ bool AlgoFix_Rebuilder::Rebuild(const TopoDS_Face& face, const AlgoFix_Shapes& o
     std::vector<std::vector<AlgoFix_Shapes>> sources = {SourceLoops(face, originals)};
     if (!originals.empty())
         sources.push_back(SourceLoops(face, {}));
+    // The area is measured before healing, which changes shared edges in place.
+    const double area = AlgoFix_PlannedArea(TopoDS::Face(face.Oriented(TopAbs_FORWARD)), myTolerance);
+    const double tolerance = LargestTolerance(face);
     // Projecting p-curves anew is most of the work, so the first attempt keeps those that agree with their edges.
     for (const std::vector<AlgoFix_Shapes>& loops : sources)
         for (const bool keepsFitting : {true, false})
             if (const std::optional<Attempt> attempt = Heal(face, loops, keepsFitting)) {
-                if (!KeepsSound(attempt->changes, neighbours)) {
+                if (!KeepsSound(attempt->changes, neighbours) ||
+                    !KeepsArea(area, tolerance, attempt->healed, myTolerance)) {
                     attempt->Restore();
                     continue;
                 }
@@ -366,14 +405,29 @@ bool AlgoFix_Rebuilder::RebuildIfTighter(const TopoDS_Face& face, const AlgoFix_
     // Once the tolerances are down to what the neighbours need, the p-curves that need more no longer fit their edges
     // and are projected anew, so one attempt does.
     const std::optional<Attempt> attempt = Heal(face, loops, true);
-    if (attempt && attempt->KeepsBoundary(loops) && LargestTolerance(attempt->healed) < present) {
-        Commit(face, *attempt, originals, loops);
-        return true;
+    if (!attempt || !attempt->KeepsBoundary(loops) || !(LargestTolerance(attempt->healed) < present)) {
+        if (attempt)
+            attempt->Restore();
+        before.Restore();
+        return false;
     }
-    if (attempt)
-        attempt->Restore();
+
+    // The face still has its own wires, which bound what it did once their edges are as they were; few attempts get
+    // this far, so the edges are put back for measuring rather than measured before every attempt.
+    Attempt afterHealing;
+    for (const EdgeState& state : before.states)
+        afterHealing.states.emplace_back(state.Edge());
+    attempt->Restore();
     before.Restore();
-    return false;
+    const double area = AlgoFix_PlannedArea(TopoDS::Face(face.Oriented(TopAbs_FORWARD)), myTolerance);
+    afterHealing.Restore();
+    if (!KeepsArea(area, present, attempt->healed, myTolerance)) {
+        attempt->Restore();
+        before.Restore();
+        return false;
+    }
+    Commit(face, *attempt, originals, loops);
+    return true;
 }
 
 std::optional<AlgoFix_Rebuilder::Attempt>
@@ -384,10 +438,6 @@ AlgoFix_Rebuilder::Heal(const TopoDS_Face& face, const std::vector<AlgoFix_Shape
     const Handle(Geom_Surface) surface = BRep_Tool::Surface(forward, location);
     if (!surface)
         return {};
-
-    const auto bound = myAreas ? myAreas->find(face.TShape().get()) : AlgoFix_Areas::const_iterator();
-    const bool knowsArea = myAreas && bound != myAreas->end() && std::isfinite(bound->second);
-    const double toleranceBefore = LargestTolerance(forward);
 
     Attempt attempt;
     const TopTools_MapOfShape meetBadly = keepsFitting ? EdgesThatMeetBadly(loops, forward) : TopTools_MapOfShape();
@@ -413,8 +463,6 @@ AlgoFix_Rebuilder::Heal(const TopoDS_Face& face, const std::vector<AlgoFix_Shape
     } catch (const Standard_Failure&) {
         attempt.healed.Nullify();
     }
-    if (!attempt.healed.IsNull() && knowsArea && !KeepsArea(bound->second, toleranceBefore, attempt.healed))
-        attempt.healed.Nullify();
     if (attempt.healed.IsNull()) {
         attempt.Restore();
         return {};

@@ -7,12 +7,8 @@
 #include <TopoDS_Face.hxx>
 
 #include <optional>
-#include <unordered_map>
 
 namespace orvek::internal {
-
-//! The area that the loops of each face bound, by its shape.
-using AlgoFix_Areas = std::unordered_map<const TopoDS_TShape*, double>;
 
 //! The slow road for the faces that the repair left invalid: each is rebuilt on its own, from the edges that the file
 //! gave it, with Open CASCADE's healing, and kept only if `BRepCheck_Analyzer` accepts it.
@@ -25,8 +21,7 @@ class ORVEK_CORE_EXPORT AlgoFix_Rebuilder
 public:
     //! \param history what the repair has made of the shape so far; rebuilt faces record their new wires in it.
     //! \param tolerance the precision that the file claims, in millimetres.
-    //! \param areas what the loops of faces bound; a face that is not there may change its area. Must outlive this.
-    AlgoFix_Rebuilder(BRepTools_ReShape& history, double tolerance, const AlgoFix_Areas* areas = nullptr);
+    AlgoFix_Rebuilder(BRepTools_ReShape& history, double tolerance);
 
     //! Whether the face is valid now.
     //! \param originals the wires of the face as the file gave them; empty for a face that the repair cut out of
@@ -66,7 +61,6 @@ private:
 
     BRepTools_ReShape& myHistory;
     double myTolerance;
-    const AlgoFix_Areas* myAreas;
     Handle(ShapeBuild_ReShape) myChanges;
     bool myHasChanges = false;
 };

@@ -202,8 +202,7 @@ TEST(Rebuilder, ARebuiltFaceKeepsTheAreaOfItsLoops)
     const std::string text = Text(face);
 
     const Handle(BRepTools_ReShape) history = new BRepTools_ReShape;
-    const AlgoFix_Areas areas = {{face.TShape().get(), bound}};
-    AlgoFix_Rebuilder rebuilder(*history, 1e-6, &areas);
+    AlgoFix_Rebuilder rebuilder(*history, 1e-6);
     if (rebuilder.Rebuild(face, Wires(face))) {
         EXPECT_TRUE(BRepCheck_Analyzer(face).IsValid());
         EXPECT_NEAR(Area(face), bound, 1e-3 * bound);

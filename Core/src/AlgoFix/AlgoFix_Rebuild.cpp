@@ -360,22 +360,37 @@ bool AlgoFix_Rebuilder::Rebuild(const TopoDS_Face& face, const AlgoFix_Shapes& o
     std::vector<std::vector<AlgoFix_Shapes>> sources = {SourceLoops(face, originals)};
     if (!originals.empty())
         sources.push_back(SourceLoops(face, {}));
-    // The area is measured before healing, which changes shared edges in place.
-    const double area = AlgoFix_PlannedArea(TopoDS::Face(face.Oriented(TopAbs_FORWARD)), myTolerance);
     const double tolerance = LargestTolerance(face);
+    std::optional<double> area;
     // Projecting p-curves anew is most of the work, so the first attempt keeps those that agree with their edges.
     for (const std::vector<AlgoFix_Shapes>& loops : sources)
         for (const bool keepsFitting : {true, false})
             if (const std::optional<Attempt> attempt = Heal(face, loops, keepsFitting)) {
-                if (!KeepsSound(attempt->changes, neighbours) ||
-                    !KeepsArea(area, tolerance, attempt->healed, myTolerance)) {
-                    attempt->Restore();
-                    continue;
+                if (KeepsSound(attempt->changes, neighbours)) {
+                    area = area ? area : AreaBefore(face, {&*attempt});
+                    if (KeepsArea(*area, tolerance, attempt->healed, myTolerance)) {
+                        Commit(face, *attempt, originals, loops);
+                        return true;
+                    }
                 }
-                Commit(face, *attempt, originals, loops);
-                return true;
+                attempt->Restore();
             }
     return false;
+}
+
+double AlgoFix_Rebuilder::AreaBefore(const TopoDS_Face& face, std::initializer_list<const Attempt*> undone) const
+{
+    // The face still has its own wires, which bound what they did once their edges are as they were. Few attempts
+    // get this far, so the edges are put back for a moment rather than measured before every attempt.
+    Attempt healed;
+    for (const Attempt* attempt : undone)
+        for (const EdgeState& state : attempt->states)
+            healed.states.emplace_back(state.Edge());
+    for (const Attempt* attempt : undone)
+        attempt->Restore();
+    const double area = AlgoFix_PlannedArea(TopoDS::Face(face.Oriented(TopAbs_FORWARD)), myTolerance);
+    healed.Restore();
+    return area;
 }
 
 bool AlgoFix_Rebuilder::KeepsSound(const Handle(ShapeBuild_ReShape) & changes, const AlgoFix_Shapes& neighbours) const
@@ -412,16 +427,7 @@ bool AlgoFix_Rebuilder::RebuildIfTighter(const TopoDS_Face& face, const AlgoFix_
         return false;
     }
 
-    // The face still has its own wires, which bound what it did once their edges are as they were; few attempts get
-    // this far, so the edges are put back for measuring rather than measured before every attempt.
-    Attempt afterHealing;
-    for (const EdgeState& state : before.states)
-        afterHealing.states.emplace_back(state.Edge());
-    attempt->Restore();
-    before.Restore();
-    const double area = AlgoFix_PlannedArea(TopoDS::Face(face.Oriented(TopAbs_FORWARD)), myTolerance);
-    afterHealing.Restore();
-    if (!KeepsArea(area, present, attempt->healed, myTolerance)) {
+    if (!KeepsArea(AreaBefore(face, {&*attempt, &before}), present, attempt->healed, myTolerance)) {
         attempt->Restore();
         before.Restore();
         return false;

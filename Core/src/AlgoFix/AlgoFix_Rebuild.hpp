@@ -6,6 +6,7 @@
 #include <ShapeBuild_ReShape.hxx>
 #include <TopoDS_Face.hxx>
 
+#include <initializer_list>
 #include <optional>
 
 namespace orvek::internal {
@@ -48,6 +49,9 @@ private:
     //! One attempt, which keeps the p-curves that agree with their edges, or not. Leaves no trace if it fails.
     std::optional<Attempt> Heal(const TopoDS_Face& face, const std::vector<AlgoFix_Shapes>& loops,
                                 bool keepsFitting) const;
+
+    //! The area that the face bounded before the attempts healed its edges; then the edges are healed again.
+    double AreaBefore(const TopoDS_Face& face, std::initializer_list<const Attempt*> undone) const;
 
     //! Whether the neighbours stay valid once the changes, and those kept before, reach them.
     bool KeepsSound(const Handle(ShapeBuild_ReShape) & changes, const AlgoFix_Shapes& neighbours) const;

@@ -213,27 +213,6 @@ TopoDS_Shape Hole(const Surface& surface, const gp_XY& centre, const gp_XY& radi
     return Ring(interpolation.Curve());
 }
 
-//! The curve y = depth x (x - 1) (x - 2) (x - 3) from x = 0 to 3 at height z, which crosses the x axis at 1 and 2.
-Handle(Geom_Curve) Wave(double depth, double z)
-{
-    const TColgp_Array1OfPnt poles =
-        Points({{0, 0, z}, {0.75, -4.5 * depth, z}, {1.5, 7.5 * depth, z}, {2.25, -4.5 * depth, z}, {3, 0, z}});
-    return new Geom_BSplineCurve(poles, Reals({0, 1}), Integers({5, 5}), 4);
-}
-
-//! The area between the x axis and the wave: its three lobes, whatever their senses.
-double WaveArea(double depth)
-{
-    return 49 * depth / 30;
-}
-
-//! A sliver on the plane z = 0 between the x axis and a wave, two sides that cross twice.
-TopoDS_Shape Sliver(double depth)
-{
-    const TopoDS_Vertex start = Vertex({}), end = Vertex({3, 0, 0});
-    return Flat({}, gp::DZ(), {Wire({Edge(Wave(depth, 0), 0, 1, start, end), Segment(start, end).Reversed()})});
-}
-
 //! The sliver as the top of a prism of height 1, whose sides cross where the sliver's do. The middle lobe faces the
 //! other way, so the volume counts it against the other two.
 TopoDS_Shape SliverPrism(double depth)
@@ -756,7 +735,7 @@ TEST(FixShape, LoopsThatCrossEachOtherAreReported)
 TEST(FixShape, SidesThatCrossAreCutIntoLobes)
 {
     ExpectRepaired({
-        {"two sides that cross twice", [] { return Sliver(0.05); }, WaveArea(0.05), 1e-6},
+        {"two sides that cross twice", [] { return Sliver(0.05); }, 49 * 0.05 / 30, 1e-6},
         {"a prism whose top and bottom are such faces", [] { return SliverPrism(0.05); }, 27 * 0.05 / 30, 1e-6},
     });
 }

@@ -10,7 +10,6 @@
 #include <GProp_GProps.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
-#include <Geom_BSplineCurve.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <ShapeAnalysis_ShapeTolerance.hxx>
 #include <TopExp.hxx>
@@ -178,23 +177,8 @@ TEST(Rebuilder, AFaceThatNeedsAFarToleranceIsKeptOnlyIfRebuildingNeedsLess)
 //! repair to report it.
 TEST(Rebuilder, ARebuiltFaceKeepsTheAreaOfItsLoops)
 {
-    // The side y = depth x (x - 1) (x - 2) (x - 3) for x from 0 to 3, against the x axis.
     constexpr double depth = 0.05;
-    TColgp_Array1OfPnt poles(1, 5);
-    const gp_Pnt points[] = {
-        {0, 0, 0}, {0.75, -4.5 * depth, 0}, {1.5, 7.5 * depth, 0}, {2.25, -4.5 * depth, 0}, {3, 0, 0}};
-    for (int i = 1; i <= 5; ++i)
-        poles(i) = points[i - 1];
-    TColStd_Array1OfReal knots(1, 2);
-    knots(1) = 0;
-    knots(2) = 1;
-    TColStd_Array1OfInteger multiplicities(1, 2);
-    multiplicities.Init(5);
-    const TopoDS_Vertex start = Vertex({}), end = Vertex({3, 0, 0});
-    const TopoDS_Face face =
-        TopoDS::Face(Flat({}, gp::DZ(),
-                          {Wire({Edge(new Geom_BSplineCurve(poles, knots, multiplicities, 4), 0, 1, start, end),
-                                 Segment(start, end).Reversed()})}));
+    const TopoDS_Face face = TopoDS::Face(Sliver(depth));
     // The lobes bound 19, 11 and 19 thirtieths of the depth; counted with their senses, the middle one goes against
     // the others.
     ASSERT_NEAR(Area(face), 27 * depth / 30, 1e-6);

@@ -9,7 +9,7 @@ namespace orvek::internal {
 //! domain there. NaN where that is no side, as on a torus, or where loops go round both ways.
 //!
 //! Each side of a coedge's polygon is taken for the parabola through its ends and middle, so that a circle of a
-//! dozen sides is measured to a few millionths.
+//! dozen sides is measured to two ten-thousandths, and one of thirty-two to three millionths.
 double AlgoFix_Area(const std::vector<AlgoFix_Loop>& loops, const AlgoFix_Surface& surface);
 
 //! The area of the whole domain of a surface that closes on itself, such as a sphere or a torus.

@@ -38,9 +38,11 @@ constexpr double kStrayPerSize = 0.05;
 //! to better than a thousandth on every face of the corpus whose repair keeps its area.
 constexpr double kMeasuringShare = 0.01;
 
-//! Roughly how long a coedge is.
+//! Roughly how long a coedge is; nothing along a pole.
 double RoughLength(const AlgoFix_Coedge& coedge)
 {
+    if (!coedge.curve)
+        return 0.0;
     const gp_Pnt middle = coedge.curve->Value(coedge.Parameter(0.5));
     return middle.Distance(coedge.curve->Value(coedge.ends[0].parameter)) +
            middle.Distance(coedge.curve->Value(coedge.ends[1].parameter));
@@ -154,48 +156,61 @@ private:
         return regions.empty() ? LayOut(myWires.loops, true) : std::move(regions);
     }
 
-    //! What the file's loops bound where their senses choose it: on a surface that closes on itself, where it is
-    //! known but for whole surfaces, or where loops go round the surface, beside which the other loops are holes.
-    //! NaN elsewhere, where loops bound what they enclose whatever their senses, and regions are nested by just that.
+    //! What the file's loops bound where their senses choose it: where loops go round the surface, or on a surface
+    //! that closes on itself. Rims that go round bound the band or cap between them, or nothing where they run one
+    //! curve each way; the other loops are holes of what the rims bound, or else bound what the largest of them
+    //! encloses, less the others. On a closed surface a sense chooses between a part and the rest. NaN elsewhere, where
+    //! loops bound what they enclose whatever their senses, and regions are nested by just that.
     double BoundArea() const
     {
         constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
         const bool canWind = mySurface.Period(kAxisU) > 0.0 || mySurface.Period(kAxisV) > 0.0;
         if (myWires.loops.empty() || !canWind || mySurface.IsSpindle())
             return kUnknown;
-        const Loops loops = Unrolled(myWires.loops);
-        if (mySurface.IsWatertight()) {
-            const double area = AlgoFix_Area(loops, mySurface);
-            if (area > 0.0)
-                return area;
+
+        Loops rims, others;
+        for (AlgoFix_Loop& loop : Unrolled(myWires.loops))
+            (loop.Winds() ? rims : others).push_back(std::move(loop));
+        const bool isClosed = mySurface.IsWatertight();
+        if (rims.empty() && !isClosed)
+            return kUnknown;
+
+        const auto onTheLeft = [&](double area) {
+            if (!isClosed || area > 0.0)
+                return std::abs(area);
             const double whole = AlgoFix_WholeArea(mySurface);
             return whole > 0.0 ? area + whole * std::ceil(-area / whole + 1e-9) : kUnknown;
-        }
-
-        Loops rims;
+        };
+        std::vector<double> areas;
+        for (const AlgoFix_Loop& loop : others)
+            areas.push_back(AlgoFix_Area({loop}, mySurface));
+        const auto largest = std::max_element(areas.begin(), areas.end(),
+                                              [](double one, double other) { return std::abs(one) < std::abs(other); });
         double holes = 0.0;
-        for (const AlgoFix_Loop& loop : loops)
-            if (loop.Winds())
-                rims.push_back(loop);
-            else
-                holes += std::abs(AlgoFix_Area({loop}, mySurface));
-        // Rims bound the band between them whichever way they run; a sense that would bound it inside out is turned.
-        return rims.empty() ? kUnknown : std::abs(AlgoFix_Area(rims, mySurface)) - holes;
+        for (const double area : areas)
+            holes += std::abs(area);
+
+        const double band = rims.empty() ? 0.0 : AlgoFix_Area(rims, mySurface);
+        if (std::isnan(band))
+            return kUnknown;
+        if (std::abs(band) > myFarthest * Perimeter(rims))
+            return onTheLeft(band) - holes;
+        return largest == areas.end() ? 0.0 : onTheLeft(*largest) - (holes - std::abs(*largest));
     }
 
     //! Whether the regions bound the area, but for what measuring and the widening of vertices and edges explain.
     bool BoundsAlike(double bound, const std::vector<double>& areas) const
     {
         const double area = std::accumulate(areas.begin(), areas.end(), 0.0);
-        const double widening = myFarthest * Perimeter();
+        const double widening = myFarthest * Perimeter(myWires.loops);
         return std::abs(area - bound) <= kMeasuringShare * std::max(std::abs(area), std::abs(bound)) + widening;
     }
 
-    //! Roughly how long the file's loops are.
-    double Perimeter() const
+    //! Roughly how long the loops are.
+    static double Perimeter(const Loops& loops)
     {
         double length = 0.0;
-        for (const AlgoFix_Loop& loop : myWires.loops)
+        for (const AlgoFix_Loop& loop : loops)
             for (const AlgoFix_Coedge& coedge : loop.coedges)
                 length += RoughLength(coedge);
         return length;

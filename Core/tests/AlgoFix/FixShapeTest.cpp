@@ -767,6 +767,28 @@ TEST(FixShape, AFaceThatCoversAnotherAreaThanItsLoopsBoundIsReported)
     }
 }
 
+//! Where the repair turns a hole that the file runs the wrong way, the face bounds what its loops do, and no finding
+//! says otherwise.
+TEST(FixShape, AHoleThatRunsTheWrongWayIsTurnedWithoutAFinding)
+{
+    const auto onBall = [] { return Hole(Sphere(), {1, -0.2}, {0.3, 0.2}).Reversed(); };
+    const auto onSide = [] { return Hole(Cylinder(), {1, 5}, {0.5, 1}).Reversed(); };
+    const double ballHole = Measure(Fix(Face(Sphere(), {onBall()})).shape);
+    const double sideHole = Measure(Fix(Face(Cylinder(), {onSide()})).shape);
+    ExpectRepaired({
+        {"a cap of a ball",
+         [&] {
+             return Face(Sphere(), {Circle({{0, 0, 3}, gp::DZ()}, 4, 0.7).Reversed(), onBall()});
+         },
+         80 * kPi - ballHole},
+        {"a band of a cylinder",
+         [&] {
+             return Face(Cylinder(), {Circle(Level(0), 5), Circle(Level(10), 5).Reversed(), onSide()});
+         },
+         100 * kPi - sideHole},
+    });
+}
+
 TEST(FixShape, ACancelledRepairGivesNoShape)
 {
     Base_ProgressStatus status;

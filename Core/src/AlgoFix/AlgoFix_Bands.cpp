@@ -174,7 +174,7 @@ private:
         return {};
     }
 
-    //! A loop that runs counter-clockwise has the face inside it, where no rim can be.
+    //! A loop inside a band that runs the way a rim would is a hole all the same: no rim can lie there.
     bool PlaceHole(AlgoFix_Loop hole, std::vector<AlgoFix_Band>& bands) const
     {
         if (hole.TouchesPole())
@@ -182,7 +182,7 @@ private:
 
         const AlgoFix_Outline outline(hole, mySurface, kDensity);
         if (outline.area > 0.0)
-            return false;
+            hole.Reverse();
         const double level = Lift(hole, outline.Centre().Coord(Across()), bands.front().lower.level);
         const auto above = std::partition_point(bands.begin() + 1, bands.end(),
                                                 [&](const AlgoFix_Band& band) { return band.lower.level < level; });

@@ -9,8 +9,7 @@ namespace orvek::internal {
 bool AlgoFix_IsBand(const std::vector<AlgoFix_Loop>& loops, const AlgoFix_Surface& surface);
 
 //! Sorts such loops into rims and holes and supplies missing rims. Where the loops divide the surface into two parts
-//! that could each be the face, their direction decides; elsewhere a rim's wrong direction is corrected. A loop that
-//! does not go around is a hole; one that runs the other way bounds the face from outside, so the loops bound no band.
+//! that could each be the face, their direction decides; elsewhere a wrong direction is corrected.
 //! Gives one band as a rule, and none for loops that bound no band.
 //!
 //! \param loneVertices those of the face's vertex loops; a pole within `reach` of one takes it as its vertex.

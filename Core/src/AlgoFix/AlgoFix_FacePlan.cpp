@@ -1,5 +1,6 @@
 #include <AlgoFix/AlgoFix_FacePlan.hpp>
 
+#include <AlgoFix/AlgoFix_Area.hpp>
 #include <AlgoFix/AlgoFix_Bands.hpp>
 #include <AlgoFix/AlgoFix_KnotOrigin.hpp>
 #include <AlgoFix/AlgoFix_Limits.hpp>
@@ -19,6 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
 #include <span>
 
 namespace orvek::internal {
@@ -35,16 +38,27 @@ constexpr double kReachPerShortestEdge = 0.1;
 
 constexpr double kStrayPerSize = 0.05;
 
+//! How far the area of a face's regions may differ from that of its loops beside the widening. The two measures agree
+//! to better than a thousandth on every face of the corpus whose repair keeps its area.
+constexpr double kMeasuringShare = 0.01;
+
+//! Roughly how long a coedge is; nothing along a pole.
+double RoughLength(const AlgoFix_Coedge& coedge)
+{
+    if (!coedge.curve)
+        return 0.0;
+    const gp_Pnt middle = coedge.curve->Value(coedge.Parameter(0.5));
+    return middle.Distance(coedge.curve->Value(coedge.ends[0].parameter)) +
+           middle.Distance(coedge.curve->Value(coedge.ends[1].parameter));
+}
+
 //! Roughly how long the shortest edge of the face is.
 double ShortestEdge(const AlgoFix_Wires& wires)
 {
     double shortest = Precision::Infinite();
     for (const AlgoFix_Loop& loop : wires.loops)
-        for (const AlgoFix_Coedge& coedge : loop.coedges) {
-            const gp_Pnt middle = coedge.curve->Value(coedge.Parameter(0.5));
-            shortest = std::min(shortest, middle.Distance(coedge.curve->Value(coedge.ends[0].parameter)) +
-                                              middle.Distance(coedge.curve->Value(coedge.ends[1].parameter)));
-        }
+        for (const AlgoFix_Coedge& coedge : loop.coedges)
+            shortest = std::min(shortest, RoughLength(coedge));
     return shortest;
 }
 
@@ -64,9 +78,10 @@ double Reach(const AlgoFix_Wires& wires, double tolerance)
 class Planner
 {
 public:
-    Planner(AlgoFix_Wires& wires, const Handle(Geom_Surface) & surface, double tolerance)
-        : myWires(wires), myPrecision(std::clamp(tolerance, kFinestPrecision, kCoarsestPrecision)),
-          myReach(Reach(wires, tolerance)),
+    //! \param measures whether the plan gives the area of each region wherever it can.
+    Planner(AlgoFix_Wires& wires, const Handle(Geom_Surface) & surface, double tolerance, bool measures = false)
+        : myMeasures(measures), myWires(wires),
+          myPrecision(std::clamp(tolerance, kFinestPrecision, kCoarsestPrecision)), myReach(Reach(wires, tolerance)),
           myStrayDistance(std::max(kStrayPerSize * wires.size, 10.0 * std::max(tolerance, kShortestReach))),
           myFarthest(kFarPastUncertainty * tolerance), mySurface(surface, wires.probes, myReach)
     {
@@ -80,6 +95,7 @@ public:
             return plan;
 
         plan.hasStrayEdge = deviation > myStrayDistance;
+        const double bound = BoundArea();
         plan.regions = LayOutAnyWay();
         plan.isUnsound = plan.regions.empty();
         if (plan.isUnsound && (plan.hasStrayEdge || mySurface.IsPlane() || myWires.loops.empty()))
@@ -90,6 +106,10 @@ public:
         plan.outcome = Outcome::Planned;
         plan.takesMostOfSurface = !plan.isUnsound && TakesMostOfSurface(plan.regions);
         plan.hasCrossingLoops = !plan.isUnsound && AlgoFix_LoopsCross(plan.regions, mySurface);
+        if (myMeasures || !std::isnan(bound))
+            for (const AlgoFix_Region& region : plan.regions)
+                plan.areas.push_back(AlgoFix_Area(region, mySurface));
+        plan.changesArea = !plan.isUnsound && !myHasLobes && !std::isnan(bound) && !BoundsAlike(bound, plan.areas);
         plan.surface = AlgoFix_MoveKnotOrigin(plan.regions, mySurface);
         plan.mayLoseEdges = myHasSlit || myWires.hasCancellingLoops || !myWires.loneVertices.empty();
         FindTwins(plan.regions, plan.twins);
@@ -179,6 +199,66 @@ private:
         return regions.empty() ? LayOut(myWires.loops, true) : std::move(regions);
     }
 
+    //! What the file's loops bound where their senses choose it: where loops go round the surface, or on a surface
+    //! that closes on itself. Rims that go round bound the band or cap between them, or nothing where they run one
+    //! curve each way; the other loops are holes of what the rims bound, or else bound what the largest of them
+    //! encloses, less the others. On a closed surface a sense chooses between a part and the rest. NaN elsewhere, where
+    //! loops bound what they enclose whatever their senses, and regions are nested by just that.
+    double BoundArea() const
+    {
+        constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+        const bool canWind = mySurface.Period(kAxisU) > 0.0 || mySurface.Period(kAxisV) > 0.0;
+        if (myWires.loops.empty() || !canWind || mySurface.IsSpindle())
+            return kUnknown;
+
+        Loops rims, others;
+        for (AlgoFix_Loop& loop : Unrolled(myWires.loops))
+            (loop.Winds() ? rims : others).push_back(std::move(loop));
+        const bool isClosed = mySurface.IsWatertight();
+        if (rims.empty() && !isClosed)
+            return kUnknown;
+
+        const auto onTheLeft = [&](double area) {
+            if (!isClosed || area > 0.0)
+                return std::abs(area);
+            const double whole = AlgoFix_WholeArea(mySurface);
+            return whole > 0.0 ? area + whole * std::ceil(-area / whole + 1e-9) : kUnknown;
+        };
+        std::vector<double> areas;
+        for (const AlgoFix_Loop& loop : others)
+            areas.push_back(AlgoFix_Area({loop}, mySurface));
+        const auto largest = std::max_element(areas.begin(), areas.end(),
+                                              [](double one, double other) { return std::abs(one) < std::abs(other); });
+        double holes = 0.0;
+        for (const double area : areas)
+            holes += std::abs(area);
+
+        const double band = rims.empty() ? 0.0 : AlgoFix_Area(rims, mySurface);
+        if (std::isnan(band))
+            return kUnknown;
+        if (std::abs(band) > myFarthest * Perimeter(rims))
+            return onTheLeft(band) - holes;
+        return largest == areas.end() ? 0.0 : onTheLeft(*largest) - (holes - std::abs(*largest));
+    }
+
+    //! Whether the regions bound the area, but for what measuring and the widening of vertices and edges explain.
+    bool BoundsAlike(double bound, const std::vector<double>& areas) const
+    {
+        const double area = std::accumulate(areas.begin(), areas.end(), 0.0);
+        const double widening = myFarthest * Perimeter(myWires.loops);
+        return std::abs(area - bound) <= kMeasuringShare * std::max(std::abs(area), std::abs(bound)) + widening;
+    }
+
+    //! Roughly how long the loops are.
+    static double Perimeter(const Loops& loops)
+    {
+        double length = 0.0;
+        for (const AlgoFix_Loop& loop : loops)
+            for (const AlgoFix_Coedge& coedge : loop.coedges)
+                length += RoughLength(coedge);
+        return length;
+    }
+
     double Area(const Regions& regions) const
     {
         double area = 0.0;
@@ -207,7 +287,10 @@ private:
         myHasSlit = AlgoFix_RemoveSlits(loops, mySurface, dropSeams) || myHasSlit;
         if (AlgoFix_IsBand(loops, mySurface))
             loops = OpenBands(std::move(loops));
+        const std::size_t count = loops.size();
+        myHasLobes = AlgoFix_CutAtCrossings(loops, mySurface, myFarthest) || myHasLobes;
         AlgoFix_SplitAtPinches(loops, mySurface);
+        myHasLobes = myHasLobes || loops.size() != count;
         return loops.empty() ? Regions() : AlgoFix_MakeRegions(std::move(loops), mySurface);
     }
 
@@ -224,6 +307,7 @@ private:
         return opened;
     }
 
+    bool myMeasures;
     AlgoFix_Wires& myWires;
     double myPrecision;     //!< how closely p-curves are fitted
     double myReach;         //!< how near a point must be to a pole, or a surface's ends to each other, to coincide
@@ -231,6 +315,7 @@ private:
     double myFarthest;      //!< a corner that takes a tolerance beyond this is mended another way, if it can be
     AlgoFix_Surface mySurface;
     bool myHasSlit = false;
+    bool myHasLobes = false; //!< a loop was split where it crosses or touches itself
 };
 
 } // namespace
@@ -256,6 +341,25 @@ AlgoFix_FacePlan AlgoFix_PlanFace(const TopoDS_Face& face, const Handle(Geom_Sur
         return plan;
     } catch (const Standard_Failure&) {
         return plan;
+    }
+}
+
+double AlgoFix_PlannedArea(const TopoDS_Face& face, double tolerance)
+{
+    constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+    const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    if (!surface)
+        return kUnknown;
+    try {
+        AlgoFix_Wires wires(face);
+        if (wires.isDamaged || wires.isOpen)
+            return kUnknown;
+        const AlgoFix_FacePlan plan = Planner(wires, surface, tolerance, true).Plan(surface, nullptr);
+        if (plan.outcome != Outcome::Planned || plan.isUnsound)
+            return kUnknown;
+        return std::accumulate(plan.areas.begin(), plan.areas.end(), 0.0);
+    } catch (const Standard_Failure&) {
+        return kUnknown;
     }
 }
 

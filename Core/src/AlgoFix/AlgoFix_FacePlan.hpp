@@ -22,6 +22,7 @@ struct AlgoFix_FacePlan
     Handle(Geom_Surface) surface;
     std::vector<AlgoFix_Region> regions;
     std::vector<double> coneVolumes; //!< of each region, when an apex was given
+    std::vector<double> areas;       //!< of each region, where the area that the file's loops bound is known
     std::vector<AlgoFix_VertexTolerance> vertexTolerances;
     std::vector<AlgoFix_TurnedArc> turnedArcs; //!< as the face's wires have them
 
@@ -33,6 +34,7 @@ struct AlgoFix_FacePlan
     bool isUnsound = false;          //!< the loops bound no part of the surface, and are kept as they are
     bool hasStrayEdge = false;       //!< some edge lies far from the surface
     bool hasCrossingLoops = false;   //!< two loops cross each other, so the file bounds no region
+    bool changesArea = false;        //!< the regions bound another area than the file's loops do
     bool mayLoseEdges = true;        //!< not every edge of the face is known to be in the regions
 };
 
@@ -41,5 +43,9 @@ struct AlgoFix_FacePlan
 //! \param apex for the volume estimates; null when none are wanted.
 AlgoFix_FacePlan AlgoFix_PlanFace(const TopoDS_Face& face, const Handle(Geom_Surface) & surface, double tolerance,
                                   const gp_Pnt* apex);
+
+//! The area of the regions that a plan of the face would make, from its edges' curves in space, whatever its
+//! p-curves; NaN where the face cannot be planned. For a face oriented forward.
+double AlgoFix_PlannedArea(const TopoDS_Face& face, double tolerance);
 
 } // namespace orvek::internal

@@ -200,6 +200,9 @@ private:
         const std::vector<std::size_t> folded = AlgoFix_FindFoldedFaces(myPlans);
         const std::optional<gp_Pnt> apex = folded.empty() ? std::nullopt : Apex();
         for (const std::size_t i : folded) {
+            // Where the plan bounds another area than the loops, its taking most of the surface tells nothing.
+            if (myPlans[i].changesArea)
+                continue;
             const TopoDS_Face turned = TopoDS::Face(myFaces[i].Reversed());
             AlgoFix_FacePlan plan = AlgoFix_PlanFace(turned, mySurfaces[i], myTolerance, apex ? &*apex : nullptr);
             if (plan.outcome == Outcome::Planned && !plan.isUnsound)
@@ -266,6 +269,8 @@ private:
             Report("An edge lies far from the surface of its face");
         if (plan.hasCrossingLoops)
             Report("Two boundaries of a face cross each other");
+        if (plan.changesArea)
+            Report("A face covers another area than its boundary encloses");
         const AlgoFix_Shapes faces = AlgoFix_BuildFaces(face, plan, *myResult.history);
         for (std::size_t i = 0; i < plan.coneVolumes.size(); ++i)
             myVolumes.emplace(faces[i].TShape().get(), plan.coneVolumes[i]);

@@ -2,8 +2,13 @@
 
 #include <AlgoFix/AlgoFix_Limits.hpp>
 
+#include <BRep_Tool.hxx>
+#include <Precision.hxx>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <unordered_map>
 
@@ -348,7 +353,273 @@ bool AreCompared(const Track& a, const Track& b)
     return a.region != b.region || (!isAShifted && !isBShifted);
 }
 
+//! Steps that take the crossing of two coedges from that of their chords to the precision of doubles.
+constexpr int kRefinements = 20;
+constexpr double kFinestStep = 1e-9;
+
+//! A stretch of a coedge, between two fractions of the way along it.
+struct Stretch
+{
+    std::size_t coedge = 0;
+    double from = 0.0;
+    double to = 1.0;
+
+    double At(double share) const { return std::lerp(from, to, share); }
+};
+
+//! Where two coedges of a loop cross, as fractions of the way along each.
+struct SelfCrossing
+{
+    std::size_t coedges[2];
+    double fractions[2];
+};
+
+bool IsStrictlyAcross(const gp_XY& p0, const gp_XY& p1, const gp_XY& q0, const gp_XY& q1)
+{
+    const auto opposite = [](double one, double other) {
+        return (one > 0.0 && other < 0.0) || (one < 0.0 && other > 0.0);
+    };
+    return opposite((p1 - p0).Crossed(q0 - p0), (p1 - p0).Crossed(q1 - p0)) &&
+           opposite((q1 - q0).Crossed(p0 - q0), (q1 - q0).Crossed(p1 - q0));
+}
+
+//! The crossings of one loop with itself, away from the ends of its coedges.
+class SelfCrossings
+{
+public:
+    SelfCrossings(const AlgoFix_Loop& loop, const AlgoFix_Surface& surface, double cornerWidth)
+        : myLoop(loop), mySurface(surface), myCornerWidth(cornerWidth)
+    {
+    }
+
+    std::vector<SelfCrossing> Find()
+    {
+        MakeRoughSides();
+        if (mySides.size() < 4)
+            return {};
+
+        std::vector<Box> boxes;
+        for (std::size_t i = 0; i < mySides.size(); ++i) {
+            const auto& [from, to] = myPlaces[i];
+            const double margin = myMargins[i];
+            boxes.push_back({{std::min(from.X(), to.X()) - margin, std::min(from.Y(), to.Y()) - margin},
+                             {std::max(from.X(), to.X()) + margin, std::max(from.Y(), to.Y()) + margin},
+                             i});
+        }
+        const std::size_t last = mySides.size() - 1;
+        VisitOverlaps(boxes, boxes, 0.0, [&](std::size_t i, std::size_t j) {
+            const auto& [p0, p1] = myPlaces[i];
+            const auto& [q0, q1] = myPlaces[j];
+            if (i < j && j != i + 1 && !(i == 0 && j == last) &&
+                Meet(p0, p1, q0, q1, myMargins[i] + myMargins[j]) != Meeting::Apart)
+                Compare(i, j);
+            return false;
+        });
+        return std::move(myCrossings);
+    }
+
+private:
+    gp_XY At(std::size_t coedge, double fraction) const { return myLoop.coedges[coedge].At(fraction, mySurface); }
+
+    //! A side per span of each coedge that may be cut, and how far the coedge may stray from each.
+    void MakeRoughSides()
+    {
+        for (std::size_t k = 0; k < myLoop.coedges.size(); ++k) {
+            const AlgoFix_Coedge& coedge = myLoop.coedges[k];
+            if (coedge.kind != AlgoFix_Coedge::Kind::Given)
+                continue;
+            const int spans = std::max(coedge.spans, 1);
+            gp_XY from = At(k, 0.0);
+            for (int span = 1; span <= spans; ++span) {
+                const double fraction = static_cast<double>(span) / spans;
+                const gp_XY to = At(k, fraction);
+                const gp_XY middle = spans > 1 ? At(k, (span - 0.5) / spans) : (from + to) / 2;
+                mySides.push_back({k, static_cast<double>(span - 1) / spans, fraction});
+                myPlaces.emplace_back(from, to);
+                // Twice the estimate, since a span may bulge most away from its middle.
+                myMargins.push_back(2.0 * (middle - (from + to) / 2).Modulus());
+                from = to;
+            }
+        }
+    }
+
+    //! Looks for crossings of two sides along finer polygons of their stretches.
+    void Compare(std::size_t one, std::size_t other)
+    {
+        constexpr int kSteps = 8;
+        const auto follow = [this](std::size_t side) {
+            std::array<gp_XY, kSteps + 1> points;
+            points.front() = myPlaces[side].first;
+            points.back() = myPlaces[side].second;
+            for (int step = 1; step < kSteps; ++step)
+                points[step] = At(mySides[side].coedge, mySides[side].At(static_cast<double>(step) / kSteps));
+            return points;
+        };
+        const Stretch& a = mySides[one];
+        const Stretch& b = mySides[other];
+        const std::array<gp_XY, kSteps + 1> alongA = follow(one), alongB = follow(other);
+        for (int i = 0; i < kSteps; ++i)
+            for (int j = 0; j < kSteps; ++j)
+                if (IsStrictlyAcross(alongA[i], alongA[i + 1], alongB[j], alongB[j + 1]))
+                    Refine(
+                        {a.coedge, a.At(static_cast<double>(i) / kSteps), a.At(static_cast<double>(i + 1) / kSteps)},
+                        {b.coedge, b.At(static_cast<double>(j) / kSteps), b.At(static_cast<double>(j + 1) / kSteps)});
+    }
+
+    //! Moves from the crossing of the chords to that of the coedges, by the crossings of ever shorter chords around
+    //! the estimate, which soon become tangents.
+    void Refine(const Stretch& a, const Stretch& b)
+    {
+        double s = a.At(0.5), t = b.At(0.5);
+        double halfA = (a.to - a.from) / 2, halfB = (b.to - b.from) / 2;
+        for (int refinement = 0; refinement < kRefinements; ++refinement) {
+            const gp_XY p0 = At(a.coedge, s - halfA), p1 = At(a.coedge, s + halfA);
+            const gp_XY q0 = At(b.coedge, t - halfB), q1 = At(b.coedge, t + halfB);
+            const gp_XY alongA = p1 - p0, alongB = q1 - q0;
+            const double across = alongA.Crossed(alongB);
+            if (!(std::abs(across) > 0.0))
+                return;
+            s += halfA * (2.0 * (q0 - p0).Crossed(alongB) / across - 1.0);
+            t += halfB * (2.0 * (q0 - p0).Crossed(alongA) / across - 1.0);
+            // A crossing that runs off its stretches is found from the next ones, or is no crossing.
+            if (s < a.from - 2 * (a.to - a.from) || s > a.to + 2 * (a.to - a.from) || s <= 0.0 || s >= 1.0 ||
+                t < b.from - 2 * (b.to - b.from) || t > b.to + 2 * (b.to - b.from) || t <= 0.0 || t >= 1.0)
+                return;
+            halfA = std::max(halfA / 4, kFinestStep);
+            halfB = std::max(halfB / 4, kFinestStep);
+        }
+        const SelfCrossing crossing{{a.coedge, b.coedge}, {s, t}};
+        if (IsCornerOwn(crossing))
+            return;
+        const bool isKnown = std::any_of(myCrossings.begin(), myCrossings.end(), [&](const SelfCrossing& known) {
+            return known.coedges[0] == crossing.coedges[0] && known.coedges[1] == crossing.coedges[1] &&
+                   std::abs(known.fractions[0] - crossing.fractions[0]) < 1e-6 &&
+                   std::abs(known.fractions[1] - crossing.fractions[1]) < 1e-6;
+        });
+        if (!isKnown)
+            myCrossings.push_back(crossing);
+    }
+
+    gp_Pnt PointOf(std::size_t coedge, double fraction) const
+    {
+        const AlgoFix_Coedge& one = myLoop.coedges[coedge];
+        return one.curve->Value(one.Parameter(fraction));
+    }
+
+    //! Whether the crossing belongs to a corner, whose vertex covers the sliver between the two: it lies so near an
+    //! end of either coedge, or the two stay so close from it to the vertex that they share.
+    bool IsCornerOwn(const SelfCrossing& crossing) const
+    {
+        const auto [a, b] = crossing.coedges;
+        const auto [alongA, alongB] = crossing.fractions;
+        const gp_Pnt place = PointOf(a, alongA);
+        const double miss = place.Distance(PointOf(b, alongB));
+        const double shorter = std::min(Length(myLoop.coedges[a]), Length(myLoop.coedges[b]));
+        for (const std::size_t k : crossing.coedges)
+            for (const AlgoFix_Coedge::End& end : myLoop.coedges[k].ends)
+                if (place.Distance(BRep_Tool::Pnt(end.vertex)) <=
+                    kCrossingShare * shorter + BRep_Tool::Tolerance(end.vertex) + end.gap + miss)
+                    return true;
+
+        const AlgoFix_Coedge& one = myLoop.coedges[a];
+        const AlgoFix_Coedge& other = myLoop.coedges[b];
+        return (one.Exit().vertex.IsSame(other.Entry().vertex) &&
+                StayClose({a, alongA, 1.0}, {b, alongB, 0.0}, one.Exit(), other.Entry())) ||
+               (other.Exit().vertex.IsSame(one.Entry().vertex) &&
+                StayClose({a, alongA, 0.0}, {b, alongB, 1.0}, one.Entry(), other.Exit()));
+    }
+
+    //! Whether the two stretches, which run from the crossing to a vertex, keep within what the vertex reaches or
+    //! the corner may cover of each other. Points at like fractions of the way are compared, which can only overstate
+    //! how far apart the stretches are.
+    bool StayClose(const Stretch& one, const Stretch& other, const AlgoFix_Coedge::End& oneEnd,
+                   const AlgoFix_Coedge::End& otherEnd) const
+    {
+        constexpr int kSteps = 8;
+        const double reach = std::max(myCornerWidth, BRep_Tool::Tolerance(oneEnd.vertex) + oneEnd.gap + otherEnd.gap);
+        for (int step = 1; step <= kSteps; ++step) {
+            const double share = static_cast<double>(step) / kSteps;
+            if (PointOf(one.coedge, one.At(share)).Distance(PointOf(other.coedge, other.At(share))) > reach)
+                return false;
+        }
+        return true;
+    }
+
+    static double Length(const AlgoFix_Coedge& coedge)
+    {
+        constexpr int kChords = 8;
+        double length = 0.0;
+        gp_Pnt from = coedge.curve->Value(coedge.Parameter(0.0));
+        for (int chord = 1; chord <= kChords; ++chord) {
+            const gp_Pnt to = coedge.curve->Value(coedge.Parameter(static_cast<double>(chord) / kChords));
+            length += from.Distance(to);
+            from = to;
+        }
+        return length;
+    }
+
+    const AlgoFix_Loop& myLoop;
+    const AlgoFix_Surface& mySurface;
+    double myCornerWidth;
+    std::vector<Stretch> mySides;
+    std::vector<std::pair<gp_XY, gp_XY>> myPlaces; //!< of each side's ends
+    std::vector<double> myMargins;                 //!< how far the coedge may stray from each side
+    std::vector<SelfCrossing> myCrossings;
+};
+
+//! Cuts the loop's coedges at the crossings, one new vertex at each.
+void CutAt(AlgoFix_Loop& loop, const std::vector<SelfCrossing>& crossings)
+{
+    std::map<std::size_t, std::vector<std::pair<double, AlgoFix_Coedge::End>>> cuts;
+    for (const SelfCrossing& crossing : crossings) {
+        gp_Pnt points[2];
+        for (const std::size_t side : {0, 1}) {
+            const AlgoFix_Coedge& coedge = loop.coedges[crossing.coedges[side]];
+            points[side] = coedge.curve->Value(coedge.Parameter(crossing.fractions[side]));
+        }
+        const TopoDS_Vertex vertex = AlgoFix_Coedge::MakeVertex(gp_Pnt((points[0].XYZ() + points[1].XYZ()) / 2));
+        const double gap = points[0].Distance(points[1]) / 2;
+        for (const std::size_t side : {0, 1}) {
+            const AlgoFix_Coedge& coedge = loop.coedges[crossing.coedges[side]];
+            cuts[crossing.coedges[side]].push_back(
+                {crossing.fractions[side], {coedge.Parameter(crossing.fractions[side]), vertex, gap, true}});
+        }
+    }
+
+    std::vector<AlgoFix_Coedge> pieces;
+    for (std::size_t k = 0; k < loop.coedges.size(); ++k) {
+        AlgoFix_Coedge& rest = loop.coedges[k];
+        if (auto found = cuts.find(k); found != cuts.end()) {
+            auto& stations = found->second;
+            std::sort(stations.begin(), stations.end(),
+                      [](const auto& one, const auto& other) { return one.first < other.first; });
+            for (const auto& [fraction, end] : stations) {
+                pieces.push_back(rest);
+                rest.Entry() = end;
+                pieces.back().Exit() = end;
+            }
+        }
+        pieces.push_back(std::move(rest));
+    }
+    loop.coedges = std::move(pieces);
+}
+
 } // namespace
+
+bool AlgoFix_CutAtCrossings(std::vector<AlgoFix_Loop>& loops, const AlgoFix_Surface& surface, double cornerWidth)
+{
+    bool isCut = false;
+    for (AlgoFix_Loop& loop : loops) {
+        if (!IsTracked(loop) || loop.TouchesPole())
+            continue;
+        const std::vector<SelfCrossing> crossings = SelfCrossings(loop, surface, cornerWidth).Find();
+        if (crossings.empty())
+            continue;
+        CutAt(loop, crossings);
+        isCut = true;
+    }
+    return isCut;
+}
 
 bool AlgoFix_LoopsCross(const std::vector<AlgoFix_Region>& regions, const AlgoFix_Surface& surface)
 {

@@ -13,4 +13,11 @@ namespace orvek::internal {
 //! point into a line, on which two loops that meet only there may overlap.
 bool AlgoFix_LoopsCross(const std::vector<AlgoFix_Region>& regions, const AlgoFix_Surface& surface);
 
+//! Cuts the given coedges of each loop that is closed in the parameter plane wherever two of them cross, with one new
+//! vertex for both, so that the loop then touches itself there and splits at its pinches into lobes, each bounding
+//! what the file's loop bounds on its side. Crossings beside a vertex are the corner's own, which its vertex covers:
+//! those near it, and those from which the two coedges run on to a vertex they share no farther than `cornerWidth`
+//! apart. Returns whether a loop was cut.
+bool AlgoFix_CutAtCrossings(std::vector<AlgoFix_Loop>& loops, const AlgoFix_Surface& surface, double cornerWidth);
+
 } // namespace orvek::internal

@@ -1,9 +1,11 @@
 #include <AlgoFix/AlgoFix_Rebuild.hpp>
 
 #include <AlgoFix/AlgoFix_FaceCheck.hpp>
+#include <AlgoFix/AlgoFix_FacePlan.hpp>
 #include <AlgoFix/AlgoFix_Limits.hpp>
 #include <AlgoFix/AlgoFix_Validity.hpp>
 
+#include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_GCurve.hxx>
 #include <BRep_TEdge.hxx>
@@ -11,6 +13,7 @@
 #include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box2d.hxx>
+#include <GProp_GProps.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Face.hxx>
@@ -25,6 +28,7 @@
 #include <TopoDS_Vertex.hxx>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace orvek::internal {
@@ -35,6 +39,9 @@ using namespace AlgoFix_Topology;
 //! Healing may widen tolerances this far beyond the file's precision, and never below the floor.
 constexpr double kToleranceGrowth = 10.0;
 constexpr double kToleranceFloor = 1e-3;
+
+//! A healed face may differ in area from the face that it replaces by this share, beside what its tolerances explain.
+constexpr double kAreaShare = 1e-3;
 
 BRep_TEdge& Data(const TopoDS_Shape& edge)
 {
@@ -61,6 +68,8 @@ public:
             myVertices.push_back({vertex.Value(), point.Pnt(), point.Tolerance()});
         }
     }
+
+    const TopoDS_Shape& Edge() const { return myEdge; }
 
     void Restore() const
     {
@@ -127,6 +136,50 @@ double LargestTolerance(const TopoDS_Face& face)
     for (TopExp_Explorer vertex(face, TopAbs_VERTEX); vertex.More(); vertex.Next())
         largest = std::max(largest, BRep_Tool::Tolerance(TopoDS::Vertex(vertex.Current())));
     return largest;
+}
+
+//! Roughly how long the boundary of a face is.
+double Perimeter(const TopoDS_Face& face)
+{
+    constexpr int kChords = 8;
+    double length = 0.0;
+    for (TopExp_Explorer explorer(face, TopAbs_EDGE); explorer.More(); explorer.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(explorer.Current());
+        double first = 0.0, last = 0.0;
+        const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+        if (!curve)
+            continue;
+        gp_Pnt from = curve->Value(first);
+        for (int chord = 1; chord <= kChords; ++chord) {
+            const gp_Pnt to = curve->Value(std::lerp(first, last, static_cast<double>(chord) / kChords));
+            length += from.Distance(to);
+            from = to;
+        }
+    }
+    return length;
+}
+
+//! The area of a face as that of the face before healing is measured: by a plan of its edges in space, or else by
+//! integrating over the face.
+double AreaOf(const TopoDS_Face& face, double tolerance)
+{
+    const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
+    if (const double area = AlgoFix_PlannedArea(forward, tolerance); std::isfinite(area))
+        return area;
+    GProp_GProps properties;
+    BRepGProp::SurfaceProperties(forward, properties);
+    return std::abs(properties.Mass());
+}
+
+//! Whether the healed face covers the area that the face bounded, but for what the widest tolerance before or after
+//! lets a boundary move. Healing can make a face valid by leaving parts of it out, as the lobes of a loop that crosses
+//! itself.
+bool KeepsArea(double bound, double toleranceBefore, const TopoDS_Face& healed, double tolerance)
+{
+    if (!std::isfinite(bound))
+        return true;
+    const double widening = 2 * std::max(toleranceBefore, LargestTolerance(healed)) * Perimeter(healed);
+    return std::abs(AreaOf(healed, tolerance) - bound) <= widening + kAreaShare * bound;
 }
 
 //! Sets the tolerance of an edge or a vertex, down as well as up.
@@ -307,18 +360,37 @@ bool AlgoFix_Rebuilder::Rebuild(const TopoDS_Face& face, const AlgoFix_Shapes& o
     std::vector<std::vector<AlgoFix_Shapes>> sources = {SourceLoops(face, originals)};
     if (!originals.empty())
         sources.push_back(SourceLoops(face, {}));
+    const double tolerance = LargestTolerance(face);
+    std::optional<double> area;
     // Projecting p-curves anew is most of the work, so the first attempt keeps those that agree with their edges.
     for (const std::vector<AlgoFix_Shapes>& loops : sources)
         for (const bool keepsFitting : {true, false})
             if (const std::optional<Attempt> attempt = Heal(face, loops, keepsFitting)) {
-                if (!KeepsSound(attempt->changes, neighbours)) {
-                    attempt->Restore();
-                    continue;
+                if (KeepsSound(attempt->changes, neighbours)) {
+                    area = area ? area : AreaBefore(face, {&*attempt});
+                    if (KeepsArea(*area, tolerance, attempt->healed, myTolerance)) {
+                        Commit(face, *attempt, originals, loops);
+                        return true;
+                    }
                 }
-                Commit(face, *attempt, originals, loops);
-                return true;
+                attempt->Restore();
             }
     return false;
+}
+
+double AlgoFix_Rebuilder::AreaBefore(const TopoDS_Face& face, std::initializer_list<const Attempt*> undone) const
+{
+    // The face still has its own wires, which bound what they did once their edges are as they were. Few attempts
+    // get this far, so the edges are put back for a moment rather than measured before every attempt.
+    Attempt healed;
+    for (const Attempt* attempt : undone)
+        for (const EdgeState& state : attempt->states)
+            healed.states.emplace_back(state.Edge());
+    for (const Attempt* attempt : undone)
+        attempt->Restore();
+    const double area = AlgoFix_PlannedArea(TopoDS::Face(face.Oriented(TopAbs_FORWARD)), myTolerance);
+    healed.Restore();
+    return area;
 }
 
 bool AlgoFix_Rebuilder::KeepsSound(const Handle(ShapeBuild_ReShape) & changes, const AlgoFix_Shapes& neighbours) const
@@ -348,14 +420,20 @@ bool AlgoFix_Rebuilder::RebuildIfTighter(const TopoDS_Face& face, const AlgoFix_
     // Once the tolerances are down to what the neighbours need, the p-curves that need more no longer fit their edges
     // and are projected anew, so one attempt does.
     const std::optional<Attempt> attempt = Heal(face, loops, true);
-    if (attempt && attempt->KeepsBoundary(loops) && LargestTolerance(attempt->healed) < present) {
-        Commit(face, *attempt, originals, loops);
-        return true;
+    if (!attempt || !attempt->KeepsBoundary(loops) || !(LargestTolerance(attempt->healed) < present)) {
+        if (attempt)
+            attempt->Restore();
+        before.Restore();
+        return false;
     }
-    if (attempt)
+
+    if (!KeepsArea(AreaBefore(face, {&*attempt, &before}), present, attempt->healed, myTolerance)) {
         attempt->Restore();
-    before.Restore();
-    return false;
+        before.Restore();
+        return false;
+    }
+    Commit(face, *attempt, originals, loops);
+    return true;
 }
 
 std::optional<AlgoFix_Rebuilder::Attempt>

@@ -6,6 +6,7 @@
 #include <ShapeBuild_ReShape.hxx>
 #include <TopoDS_Face.hxx>
 
+#include <initializer_list>
 #include <optional>
 
 namespace orvek::internal {
@@ -14,7 +15,8 @@ namespace orvek::internal {
 //! gave it, with Open CASCADE's healing, and kept only if `BRepCheck_Analyzer` accepts it.
 //!
 //! A rebuilt face keeps its identity, so shells and the history stay as they are; a face whose rebuilding fails is
-//! left as it was. Not for use on several threads: neighbouring faces share edges.
+//! left as it was. So is a face whose rebuilt area differs from what its loops bound beyond what the tolerances
+//! explain. Not for use on several threads: neighbouring faces share edges.
 class ORVEK_CORE_EXPORT AlgoFix_Rebuilder
 {
 public:
@@ -47,6 +49,9 @@ private:
     //! One attempt, which keeps the p-curves that agree with their edges, or not. Leaves no trace if it fails.
     std::optional<Attempt> Heal(const TopoDS_Face& face, const std::vector<AlgoFix_Shapes>& loops,
                                 bool keepsFitting) const;
+
+    //! The area that the face bounded before the attempts healed its edges; then the edges are healed again.
+    double AreaBefore(const TopoDS_Face& face, std::initializer_list<const Attempt*> undone) const;
 
     //! Whether the neighbours stay valid once the changes, and those kept before, reach them.
     bool KeepsSound(const Handle(ShapeBuild_ReShape) & changes, const AlgoFix_Shapes& neighbours) const;

@@ -218,6 +218,22 @@ TopoDS_Shape Hole(const Surface& surface, const gp_XY& centre, const gp_XY& radi
     return Ring(interpolation.Curve());
 }
 
+//! The sliver as the top of a prism of height 1, whose sides cross where the sliver's do. The middle lobe faces the
+//! other way, so the volume counts it against the other two.
+TopoDS_Shape SliverPrism(double depth)
+{
+    const TopoDS_Vertex top[] = {Vertex({}), Vertex({3, 0, 0})}, bottom[] = {Vertex({0, 0, -1}), Vertex({3, 0, -1})};
+    const TopoDS_Shape straight = Segment(top[0], top[1]), straightBelow = Segment(bottom[0], bottom[1]);
+    const TopoDS_Shape wave = Edge(Wave(depth, 0), 0, 1, top[0], top[1]);
+    const TopoDS_Shape waveBelow = Edge(Wave(depth, -1), 0, 1, bottom[0], bottom[1]);
+    const TopoDS_Shape start = Segment(top[0], bottom[0]), end = Segment(top[1], bottom[1]);
+    return Solid({Flat({}, gp::DZ(), {Wire({wave, straight.Reversed()})}),
+                  Flat({0, 0, -1}, -gp::DZ(), {Wire({straightBelow, waveBelow.Reversed()})}),
+                  Flat({}, gp::DY(), {Wire({straight, end, straightBelow.Reversed(), start.Reversed()})}),
+                  Face(new Geom_SurfaceOfLinearExtrusion(Wave(depth, 0), gp::DZ()),
+                       {Wire({wave.Reversed(), start, waveBelow, end.Reversed()})})});
+}
+
 } // namespace
 
 TEST(FixShape, CylindersGetSeams)
@@ -898,9 +914,6 @@ TEST(FixShape, WhatCannotBeMendedIsReported)
         {withFace(Flat({}, gp::DZ(), {Circle(Level(0), 1e200)})), "A face with damaged geometry has been left out", 6},
         {withFace(Face(Cylinder(1), {Circle(Level(0), 5)})), "A face with damaged geometry has been left out", 6},
         {Face(Cylinder(), {Circle(Level(0), 5)}), "The boundary of a face could not be repaired", 1},
-        {Face(Torus(), {Circle(Level(2), 10, 1), Circle(Level(-2), 10, 2).Reversed(),
-                        Hole(Torus(), {1, kPi}, {0.5, 0.5}).Reversed()}),
-         "The boundary of a face could not be repaired", 1},
         {Flat({0, 0, 3}, gp::DZ(), {Circle(Level(0), 5)}), "An edge lies far from the surface of its face", 1},
         {Flat({}, gp::DZ(), {Wire({Segment(corners[0], corners[1]), Segment(corners[1], corners[2])})}),
          "A gap in the boundary of a face has been closed with a straight edge", 1},
@@ -975,6 +988,65 @@ TEST(FixShape, LoopsThatCrossEachOtherAreReported)
                     std::any_of(findings.begin(), findings.end(),
                                 [&](const std::string& finding) { return std::regex_search(finding, saysInvalid); }));
     }
+}
+
+//! Two sides of a face that cross bound a lobe on each side of the crossing; cut there, each lobe is a face, and no
+//! tolerance need cover the crossing.
+TEST(FixShape, SidesThatCrossAreCutIntoLobes)
+{
+    ExpectRepaired({
+        {"two sides that cross twice", [] { return Sliver(0.05); }, 49 * 0.05 / 30, 1e-6},
+        {"a prism whose top and bottom are such faces", [] { return SliverPrism(0.05); }, 27 * 0.05 / 30, 1e-6},
+    });
+}
+
+//! A face whose repaired area is not what its loops bound comes with a finding that says so. Two loops that run one
+//! equator of a torus once each way bound nothing, so the face is the patch alone; taken for the rims of a band, they
+//! would make it the rest of the torus.
+TEST(FixShape, AFaceThatCoversAnotherAreaThanItsLoopsBoundIsReported)
+{
+    constexpr const char* kOtherArea = "A face covers another area than its boundary encloses";
+    const Surface torus = Torus();
+    const TopoDS_Shape patch = Hole(torus, {1, 1}, {0.3, 0.2}).Reversed();
+    const TopoDS_Edge equator = Circle(Level(0), 12);
+    const double bound = Measure(Fix(Face(torus, {patch})).shape);
+    const struct
+    {
+        const char* name;
+        TopoDS_Shape face;
+    } cases[] = {
+        {"one edge each way", Face(torus, {patch, equator, equator.Reversed()})},
+        {"two edges on one circle", Face(torus, {patch, equator, Circle(Level(0), 12).Reversed()})},
+    };
+    for (const auto& [name, face] : cases) {
+        SCOPED_TRACE(name);
+        const AlgoFix_Result result = Fix(face);
+        const bool isReported =
+            std::find(result.findings.begin(), result.findings.end(), kOtherArea) != result.findings.end();
+        EXPECT_TRUE(std::abs(Measure(result.shape) - bound) <= 1e-3 * bound || isReported) << Measure(result.shape);
+    }
+}
+
+//! Where the repair turns a hole that the file runs the wrong way, the face bounds what its loops do, and no finding
+//! says otherwise.
+TEST(FixShape, AHoleThatRunsTheWrongWayIsTurnedWithoutAFinding)
+{
+    const auto onBall = [] { return Hole(Sphere(), {1, -0.2}, {0.3, 0.2}).Reversed(); };
+    const auto onSide = [] { return Hole(Cylinder(), {1, 5}, {0.5, 1}).Reversed(); };
+    const double ballHole = Measure(Fix(Face(Sphere(), {onBall()})).shape);
+    const double sideHole = Measure(Fix(Face(Cylinder(), {onSide()})).shape);
+    ExpectRepaired({
+        {"a cap of a ball",
+         [&] {
+             return Face(Sphere(), {Circle({{0, 0, 3}, gp::DZ()}, 4, 0.7).Reversed(), onBall()});
+         },
+         80 * kPi - ballHole},
+        {"a band of a cylinder",
+         [&] {
+             return Face(Cylinder(), {Circle(Level(0), 5), Circle(Level(10), 5).Reversed(), onSide()});
+         },
+         100 * kPi - sideHole},
+    });
 }
 
 TEST(FixShape, ACancelledRepairGivesNoShape)

@@ -5,6 +5,7 @@
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <GeomConvert.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_ConicalSurface.hxx>
@@ -188,6 +189,30 @@ inline Shapes Faces(const std::vector<gp_Pnt>& corners, const std::vector<std::v
         faces.push_back(Flat(corners[loop[0]], normal, {Wire(edges)}));
     }
     return faces;
+}
+
+//! The curve y = depth x (x - 1) (x - 2) (x - 3) from x = 0 to 3 at height z, which crosses the x axis at 1 and 2.
+//! Between them and the axis lie lobes of 19, 11 and 19 thirtieths of the depth.
+inline Handle(Geom_Curve) Wave(double depth, double z)
+{
+    const gp_Pnt points[] = {
+        {0, 0, z}, {0.75, -4.5 * depth, z}, {1.5, 7.5 * depth, z}, {2.25, -4.5 * depth, z}, {3, 0, z}};
+    TColgp_Array1OfPnt poles(1, 5);
+    for (int i = 1; i <= 5; ++i)
+        poles(i) = points[i - 1];
+    TColStd_Array1OfReal knots(1, 2);
+    knots(1) = 0;
+    knots(2) = 1;
+    TColStd_Array1OfInteger multiplicities(1, 2);
+    multiplicities.Init(5);
+    return new Geom_BSplineCurve(poles, knots, multiplicities, 4);
+}
+
+//! A sliver on the plane z = 0 between the x axis and a wave, two sides that cross twice.
+inline TopoDS_Shape Sliver(double depth)
+{
+    const TopoDS_Vertex start = Vertex({}), end = Vertex({3, 0, 0});
+    return Flat({}, gp::DZ(), {Wire({Edge(Wave(depth, 0), 0, 1, start, end), Segment(start, end).Reversed()})});
 }
 
 inline Shapes Cube(const gp_XYZ& corner, double size)

@@ -5,7 +5,9 @@
 #include <Base/Base_ProgressScope.hpp>
 
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
 #include <BRepTools.hxx>
+#include <GProp_GProps.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
@@ -112,6 +114,14 @@ AlgoFix_Tolerances AsGiven(const TopoDS_Face& face)
     return tolerances;
 }
 
+//! The area of a face, from its edges' p-curves where it has them, else from their curves.
+double Area(const TopoDS_Shape& face)
+{
+    GProp_GProps properties;
+    BRepGProp::SurfaceProperties(face, properties, 1e-9);
+    return properties.Mass();
+}
+
 std::string Text(const TopoDS_Shape& shape)
 {
     std::ostringstream text;
@@ -159,5 +169,28 @@ TEST(Rebuilder, AFaceThatNeedsAFarToleranceIsKeptOnlyIfRebuildingNeedsLess)
             EXPECT_TRUE(std::any_of(wires.begin(), wires.end(),
                                     [&](const TopoDS_Shape& wire) { return wire.IsSame(successor); }));
         }
+    }
+}
+
+//! A face whose two sides cross twice, as a file gives it: three lobes, the middle one turned. Healing it alone can
+//! make it valid only by leaving lobes out, so it must either keep what its loop bounds or stay as it was, for the
+//! repair to report it.
+TEST(Rebuilder, ARebuiltFaceKeepsTheAreaOfItsLoops)
+{
+    constexpr double depth = 0.05;
+    const TopoDS_Face face = TopoDS::Face(Sliver(depth));
+    // The lobes bound 19, 11 and 19 thirtieths of the depth; counted with their senses, the middle one goes against
+    // the others.
+    ASSERT_NEAR(Area(face), 27 * depth / 30, 1e-6);
+    const double bound = 49 * depth / 30;
+    const std::string text = Text(face);
+
+    const Handle(BRepTools_ReShape) history = new BRepTools_ReShape;
+    AlgoFix_Rebuilder rebuilder(*history, 1e-6);
+    if (rebuilder.Rebuild(face, Wires(face))) {
+        EXPECT_TRUE(BRepCheck_Analyzer(face).IsValid());
+        EXPECT_NEAR(Area(face), bound, 1e-3 * bound);
+    } else {
+        EXPECT_EQ(Text(face), text);
     }
 }

@@ -766,21 +766,6 @@ TopoDS_Shape TriangleWhoseSidesOvershootTheirVertex()
                        Edge(new Geom_Line(gp::Origin(), -gp::DY()), -10, 0.01, top, corner)})});
 }
 
-TEST(FixShape, EachCornerIsMendedAtTheToleranceItNeeds)
-{
-    ExpectRepaired({
-        // The miss and twice the dip: the end moves onto the corner, and the side is lifted clear of the other.
-        {"a tangent side that dips across the other and crosses back",
-         [] { return TangentCornerThatDipsAcross(false); }, (1 - 0.01 - 2e-5) / 4, 4e-5},
-        {"the same, with the side that dips first in its loop", [] { return TangentCornerThatDipsAcross(true); },
-         (1 - 0.01 - 2e-5) / 4, 4e-5},
-        {"the same on a cylinder", TangentCornerThatDipsAcrossOnACylinder, 5 * (1 - 0.01 - 2e-5) / 4, 4e-5},
-        // The crossing, 0.0141 from the vertex, and a tenth more for the analyzer.
-        {"a triangle whose vertex lies off both sides that overshoot it", TriangleWhoseSidesOvershootTheirVertex, 5,
-         0.016},
-    });
-}
-
 //! Arcs, which no bend takes, that leave their corner along the x axis 0.02 below it, and cross it 1.4 out: more than
 //! the largest tolerance, which the corner must not pass whatever becomes of the face.
 TEST(FixShape, NoCornerIsWidenedPastTheLargestTolerance)
@@ -990,16 +975,6 @@ TEST(FixShape, LoopsThatCrossEachOtherAreReported)
     }
 }
 
-//! Two sides of a face that cross bound a lobe on each side of the crossing; cut there, each lobe is a face, and no
-//! tolerance need cover the crossing.
-TEST(FixShape, SidesThatCrossAreCutIntoLobes)
-{
-    ExpectRepaired({
-        {"two sides that cross twice", [] { return Sliver(0.05); }, 49 * 0.05 / 30, 1e-6},
-        {"a prism whose top and bottom are such faces", [] { return SliverPrism(0.05); }, 27 * 0.05 / 30, 1e-6},
-    });
-}
-
 //! A face whose repaired area is not what its loops bound comes with a finding that says so. Two loops that run one
 //! equator of a torus once each way bound nothing, so the face is the patch alone; taken for the rims of a band, they
 //! would make it the rest of the torus.
@@ -1114,12 +1089,25 @@ TopoDS_Shape TriangleBesideAShortSide()
 
 } // namespace
 
-TEST(FixShape, FinsAndShortSidesAreMendedAtTheToleranceTheyNeed)
+//! Where the file allows a mend, the repair makes the face valid at no more tolerance than the geometry needs.
+TEST(FixShape, WhatTheFileAllowsIsMendedAtTheToleranceItNeeds)
 {
     ExpectRepaired({
+        // The miss and twice the dip: the end moves onto the corner, and the side is lifted clear of the other.
+        {"a tangent side that dips across the other and crosses back",
+         [] { return TangentCornerThatDipsAcross(false); }, (1 - 0.01 - 2e-5) / 4, 4e-5},
+        {"the same, with the side that dips first in its loop", [] { return TangentCornerThatDipsAcross(true); },
+         (1 - 0.01 - 2e-5) / 4, 4e-5},
+        {"the same on a cylinder", TangentCornerThatDipsAcrossOnACylinder, 5 * (1 - 0.01 - 2e-5) / 4, 4e-5},
+        // The crossing, 0.0141 from the vertex, and a tenth more for the analyzer.
+        {"a triangle whose vertex lies off both sides that overshoot it", TriangleWhoseSidesOvershootTheirVertex, 5,
+         0.016},
         {"a loop with a fin at each end of one edge", [] { return TabWithFins(5e-6, false); }, 14, 1e-5},
         {"a fin that runs back over two edges", [] { return TabWithFins(5e-6, true); }, 14, 1e-5},
         // The area above the diagonal, integrated apart over the parameter plane; the rim lies 5e-4 off the strip.
         {"a side that ends beside a short side of its surface", TriangleBesideAShortSide, 0.0334824, 6e-4},
+        // Two sides that cross bound a lobe on each side of each crossing; cut there, each lobe is a face of its own.
+        {"two sides that cross twice", [] { return Sliver(0.05); }, 49 * 0.05 / 30, 1e-6},
+        {"a prism whose top and bottom are such faces", [] { return SliverPrism(0.05); }, 27 * 0.05 / 30, 1e-6},
     });
 }

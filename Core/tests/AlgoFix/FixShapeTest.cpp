@@ -1063,10 +1063,9 @@ TopoDS_Shape TriangleBesideAShortSide()
     constexpr double kNarrow = 0.003, kWide = 0.1;
     const double narrow[] = {0, kNarrow, kNarrow, 0.999 * kNarrow};
     TColgp_Array2OfPnt poles(1, 2, 1, 4);
-    for (int j = 1; j <= 4; ++j) {
-        poles(1, j) = {0, narrow[j - 1], 0};
-        poles(2, j) = {1, kWide * (j - 1) / 3, 0};
-    }
+    for (int i = poles.LowerRow(); i <= poles.UpperRow(); ++i)
+        for (int j = 1; j <= 4; ++j)
+            poles(i, j) = i == 1 ? gp_Pnt(0, narrow[j - 1], 0) : gp_Pnt(1, kWide * (j - 1) / 3, 0);
     const Surface strip =
         new Geom_BSplineSurface(poles, Reals({0, 1}), Reals({0, 1}), Integers({2, 2}), Integers({4, 4}), 1, 3);
 

@@ -33,8 +33,8 @@ struct AlgoFix_Result
 //!
 //! It computes missing p-curves and checks given ones, orders and connects wires, takes the other arc of a closed
 //! curve where the ends of an edge were given the wrong way round, adds seams and pole edges, raises tolerances as far
-//! as the geometry needs, and orients faces, shells and voids. Sub-shapes are changed in place
-//! wherever that is possible, so the shape must not be in use by another thread or belong to another body.
+//! as the geometry needs, and orients faces, shells and voids. Sub-shapes are changed in place wherever that is
+//! possible, so the shape must not be in use by another thread or belong to another body.
 //!
 //! \param tolerance the precision that the file claims, in millimetres; it guides the repair and caps nothing.
 //! \param parallel whether faces may be repaired on several threads. The result is the same either way.

@@ -420,20 +420,15 @@ bool AlgoFix_Rebuilder::RebuildIfTighter(const TopoDS_Face& face, const AlgoFix_
     // Once the tolerances are down to what the neighbours need, the p-curves that need more no longer fit their edges
     // and are projected anew, so one attempt does.
     const std::optional<Attempt> attempt = Heal(face, loops, true);
-    if (!attempt || !attempt->KeepsBoundary(loops) || !(LargestTolerance(attempt->healed) < present)) {
-        if (attempt)
-            attempt->Restore();
-        before.Restore();
-        return false;
+    if (attempt && attempt->KeepsBoundary(loops) && LargestTolerance(attempt->healed) < present &&
+        KeepsArea(AreaBefore(face, {&*attempt, &before}), present, attempt->healed, myTolerance)) {
+        Commit(face, *attempt, originals, loops);
+        return true;
     }
-
-    if (!KeepsArea(AreaBefore(face, {&*attempt, &before}), present, attempt->healed, myTolerance)) {
+    if (attempt)
         attempt->Restore();
-        before.Restore();
-        return false;
-    }
-    Commit(face, *attempt, originals, loops);
-    return true;
+    before.Restore();
+    return false;
 }
 
 std::optional<AlgoFix_Rebuilder::Attempt>
